@@ -1,0 +1,227 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform::Engine {
+
+namespace {
+
+struct System {
+    int id;
+    FramePhase phase;
+    std::function<void()> tick;
+    std::function<void()> reset;
+};
+
+struct World {
+    std::thread::id mainThread { std::this_thread::get_id() };
+    std::mutex postMutex;
+    std::deque<std::function<void()>> posted;
+    std::vector<System> systems;
+    int nextSystemId { 1 };
+    std::vector<Component*> components;
+    std::vector<std::unique_ptr<Object>> freeQueue;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    bool inFrame { false };
+};
+
+World& world()
+{
+    static World instance;
+    return instance;
+}
+
+void runPhase(FramePhase phase)
+{
+    // Systems may add or remove systems while ticking: walk a copy of the ids.
+    std::vector<int> ids;
+    for (auto& system : world().systems)
+        if (system.phase == phase) ids.push_back(system.id);
+    for (int id : ids) {
+        auto& systems = world().systems;
+        auto it = std::find_if(systems.begin(), systems.end(), [id](auto& s) { return s.id == id; });
+        if (it == systems.end()) continue;
+        auto tick = it->tick;
+        if (tick) tick();
+    }
+}
+
+} // namespace
+
+void Engine::StartAndUpdate()
+{
+    auto& components = world().components;
+    // The start pass walks to the growing end, so components made by a Start also start this frame.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
+        if (component && !component->IsDestroyed()) component->RunStart();
+    }
+    std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component && !component->IsDestroyed()) component->RunUpdate();
+    }
+}
+
+namespace {
+
+void stepRoutines()
+{
+    auto& routines = world().routines;
+    std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto routine = routines[i];
+        if (routine->Finished()) continue;
+        bool ready = false;
+        try {
+            ready = routine->Ready();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Routine wait condition threw: ") + e.what());
+            routine->Stop();
+            continue;
+        }
+        if (ready) routine->Step();
+    }
+    std::erase_if(routines, [](auto& routine) { return routine->Finished(); });
+}
+
+void freeDestroyed()
+{
+    // Freeing can run destructors that destroy more objects; loop until the queue stays empty.
+    while (!world().freeQueue.empty()) {
+        auto batch = std::move(world().freeQueue);
+        world().freeQueue.clear();
+        batch.clear();
+    }
+    std::erase(world().components, nullptr);
+}
+
+} // namespace
+
+void Engine::Step(double realSeconds)
+{
+    auto& w = world();
+    w.inFrame = true;
+    Time::Advance(realSeconds);
+    runPhase(FramePhase::Input);
+    StartAndUpdate();
+    DrainPosted();
+    runPhase(FramePhase::Tasks);
+    stepRoutines();
+    runPhase(FramePhase::Tweens);
+    runPhase(FramePhase::EndOfFrame);
+    freeDestroyed();
+    runPhase(FramePhase::Layout);
+    runPhase(FramePhase::Render);
+    w.inFrame = false;
+}
+
+void Engine::RunFor(double seconds, double frameSeconds)
+{
+    double start = Time::realtimeSinceStartup();
+    while (Time::realtimeSinceStartup() - start < seconds - 1e-9)
+        Step(frameSeconds);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& condition, double maxSeconds, double frameSeconds)
+{
+    double start = Time::realtimeSinceStartup();
+    while (!condition()) {
+        if (Time::realtimeSinceStartup() - start >= maxSeconds - 1e-9) return false;
+        Step(frameSeconds);
+    }
+    return true;
+}
+
+bool Engine::InFrame() { return world().inFrame; }
+
+void Engine::Post(std::function<void()> work)
+{
+    auto& w = world();
+    std::lock_guard lock(w.postMutex);
+    w.posted.push_back(std::move(work));
+}
+
+void Engine::DrainPosted()
+{
+    auto& w = world();
+    while (true) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(w.postMutex);
+            if (w.posted.empty()) return;
+            work = std::move(w.posted.front());
+            w.posted.pop_front();
+        }
+        if (work) work();
+    }
+}
+
+bool Engine::IsMainThread() { return std::this_thread::get_id() == world().mainThread; }
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> tick, std::function<void()> reset)
+{
+    auto& w = world();
+    int id = w.nextSystemId++;
+    w.systems.push_back({ id, phase, std::move(tick), std::move(reset) });
+    return id;
+}
+
+void Engine::RemoveSystem(int id)
+{
+    std::erase_if(world().systems, [id](auto& s) { return s.id == id; });
+}
+
+void Engine::Reset()
+{
+    auto& w = world();
+    SceneManager::UnloadAll();
+    for (auto& routine : w.routines) routine->Stop();
+    w.routines.clear();
+    // Systems reset after the scenes are gone, so pending waits of destroyed components can end cleanly.
+    std::vector<std::function<void()>> resets;
+    for (auto& system : w.systems)
+        if (system.reset) resets.push_back(system.reset);
+    for (auto& reset : resets) reset();
+    DrainPosted();
+    freeDestroyed();
+    {
+        std::lock_guard lock(w.postMutex);
+        w.posted.clear();
+    }
+    Time::Reset();
+    Application::SetTargetFrameRate(-1);
+    Screen::SetRefreshRate({});
+}
+
+void Engine::RegisterComponent(Component* component) { world().components.push_back(component); }
+
+void Engine::UnregisterComponent(Component* component)
+{
+    auto& components = world().components;
+    auto it = std::find(components.begin(), components.end(), component);
+    if (it != components.end()) *it = nullptr;
+}
+
+void Engine::QueueFree(std::unique_ptr<Object> object) { world().freeQueue.push_back(std::move(object)); }
+
+void Engine::AddRoutine(std::shared_ptr<RoutineState> routine) { world().routines.push_back(std::move(routine)); }
+
+std::size_t Engine::LiveComponentCount()
+{
+    auto& components = world().components;
+    return std::size_t(std::count_if(components.begin(), components.end(), [](auto* c) { return c != nullptr; }));
+}
+
+} // namespace Platform::Engine

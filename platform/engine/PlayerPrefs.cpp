@@ -1,0 +1,115 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include "platform/engine/FileUtil.h"
+#include "platform/engine/Log.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+namespace Platform::Engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+Store& store()
+{
+    static Store instance;
+    return instance;
+}
+
+} // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
+{
+    auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
+{
+    auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
+{
+    auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) return std::string(defaultValue);
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { store().values.insert_or_assign(std::string(key), value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { store().values.insert_or_assign(std::string(key), value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    store().values.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) { return store().values.find(key) != store().values.end(); }
+
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
+    auto& values = store().values;
+    if (auto it = values.find(key); it != values.end()) values.erase(it);
+}
+
+void PlayerPrefs::DeleteAll() { store().values.clear(); }
+
+void PlayerPrefs::Save()
+{
+    auto& s = store();
+    if (s.path.empty()) return;
+    nlohmann::json root = nlohmann::json::object();
+    for (auto& [key, value] : s.values) {
+        std::visit(
+            [&](auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>) root[key] = { { "int", v } };
+                else if constexpr (std::is_same_v<V, float>) root[key] = { { "float", v } };
+                else root[key] = { { "string", v } };
+            },
+            value);
+    }
+    if (auto error = WriteFileAtomic(s.path, root.dump(2)))
+        Log::Error("PlayerPrefs: saving failed: " + *error);
+}
+
+void PlayerPrefs::Open(std::string filePath)
+{
+    auto& s = store();
+    s.path = std::move(filePath);
+    s.values.clear();
+    if (s.path.empty()) return;
+    auto text = ReadFile(s.path);
+    if (!text) return;
+    try {
+        auto root = nlohmann::json::parse(*text);
+        for (auto& [key, entry] : root.items()) {
+            if (entry.contains("int")) s.values[key] = entry["int"].get<int>();
+            else if (entry.contains("float")) s.values[key] = entry["float"].get<float>();
+            else if (entry.contains("string")) s.values[key] = entry["string"].get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        s.values.clear();
+        Log::Error("PlayerPrefs: the settings file " + s.path + " is damaged and was not loaded: " + e.what());
+    }
+}
+
+const std::string& PlayerPrefs::FilePath() { return store().path; }
+
+} // namespace Platform::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+// Stored key-value settings of the device: integers, reals and texts under text keys. Values live in memory
+// and are written to "<persistent data folder>/prefs.json" by Save (and when the app quits), whole or not at
+// all. A key holds one value of one kind; setting another kind replaces it. Main thread only.
+
+#include <string>
+#include <string_view>
+
+namespace Platform::Engine {
+
+class PlayerPrefs {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes the settings file; a failure is logged and the values stay in memory.
+    static void Save();
+
+    // Where the settings live. Loading reads the file if there is one (a damaged file is logged and left
+    // untouched on disk until the next Save). An empty path keeps the settings in memory only (tests).
+    static void Open(std::string filePath);
+    static const std::string& FilePath();
+};
+
+} // namespace Platform::Engine
