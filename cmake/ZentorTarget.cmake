@@ -24,7 +24,7 @@ endfunction()
 # zentor_test(name SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
 function(zentor_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE ZENTOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

@@ -73,7 +73,8 @@ void GameObject::PropagateActivation(bool nowActive)
         for (auto& component : componentSnapshot(componentList)) {
             if (!component || !activeInHierarchy()) continue;
             component->RunAwakeIfNeeded();
-            component->RefreshEnabled();
+            // Awake may have destroyed the component or its object.
+            if (component) component->RefreshEnabled();
         }
         for (auto& child : childSnapshot(childObjects))
             if (child && child->isActiveSelf && activeInHierarchy()) child->PropagateActivation(true);
@@ -194,8 +195,10 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> component)
         raw->TearDown();
         return;
     }
+    Ref<Component> alive(raw);
     raw->RunAwakeIfNeeded();
-    raw->RefreshEnabled();
+    // Awake may have destroyed the component (a duplicate singleton does).
+    if (alive) raw->RefreshEnabled();
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const

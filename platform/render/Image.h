@@ -27,6 +27,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace Platform::Render {
 
+using Color = Platform::Engine::Color;
+using Color32 = Platform::Engine::Color32;
+
 class Image {
 public:
     static constexpr int MaxSide = 16384;
@@ -71,15 +74,16 @@ public:
     void Clear(Engine::Color color = Engine::Color::clear);
     // All pixels as straight RGBA bytes, row after row without padding.
     std::vector<std::uint8_t> ToRgba() const;
-    // All pixels composited over the opaque `background` as RGB bytes (what formats without alpha store).
+    // All pixels composited over `background` (its alpha ignored) as RGB bytes, row after row; this is what
+    // formats without alpha store.
     std::vector<std::uint8_t> ToRgb(Engine::Color background) const;
 
     // --- Derived images
     Image Clone() const;
     // The image resampled to `width` x `height` (smooth filtering, also when shrinking).
     Image Scaled(int width, int height) const;
-    // An opaque copy: the image composited over `background` (its alpha ignored, taken as opaque). This is the
-    // picture an RGB texture or a JPEG of the image holds.
+    // An opaque copy: every pixel composited over `background`, whose own alpha is ignored (taken as opaque).
+    // This is the picture an RGB texture or a JPEG of the image holds.
     Image Flattened(Engine::Color background) const;
 
     // --- Raw access for drawing and for window hosts

@@ -56,7 +56,10 @@ public:
     // The held value's hash; 0 for null.
     std::size_t Hash() const { return model ? model->Hash() : 0; }
 
-    friend bool operator==(const AtomicValue& left, const AtomicValue& right)
+    // A template so that it is never reached through a conversion: the converting constructor would
+    // otherwise make this a candidate for comparing any two values whose type mentions AtomicValue.
+    template <std::same_as<AtomicValue> Value>
+    friend bool operator==(const Value& left, const Value& right)
     {
         if (!left.model || !right.model) return !left.model && !right.model;
         return left.model->Equals(*right.model);

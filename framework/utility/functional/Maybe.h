@@ -23,9 +23,11 @@ inline constexpr bool IsOptional = false;
 template <class T>
 inline constexpr bool IsOptional<std::optional<T>> = true;
 
-// Pointers and smart pointers: anything that compares with nullptr.
+// Raw and smart pointers. (Texts compare with nullptr too, through const char*, so the test is narrower than
+// "compares with nullptr".)
 template <class T>
-concept NullComparable = requires(const T& value) {
+concept NullComparable = std::is_pointer_v<T> || requires(const T& value) {
+    typename T::element_type;
     { value == nullptr } -> std::convertible_to<bool>;
 };
 } // namespace Detail

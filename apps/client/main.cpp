@@ -1,0 +1,41 @@
+// The client app. It builds its start scene in code and runs the frame loop.
+
+#include "apps/client/ClientStartScene.h"
+#include "framework/services/common/ScriptedService.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace Platform::Engine;
+
+int main(int, char**)
+{
+    Application::SetAppName("client");
+    PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
+
+    SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
+
+    // Headless: frames at 60 per second on the virtual clock until the initializer has removed itself.
+    auto initializerGone = [] {
+        for (auto* scene : SceneManager::LoadedScenes())
+            for (auto& root : scene->roots())
+                if (root->name() == "ServicesInitializer") return false;
+        return true;
+    };
+    bool done = Engine::RunUntil(initializerGone, 10.0);
+
+    std::string order;
+    for (auto& name : BrimwoodFramework::Services::Common::Local::StartLog()) order += (order.empty() ? "" : ", ") + name;
+    std::printf("Started in order: %s\n", order.c_str());
+    std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
+        Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
+    PlayerPrefs::Save();
+    Engine::Reset();
+    return done ? 0 : 1;
+}

@@ -1,0 +1,1 @@
+zentor_bench(engine_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_bench.cpp DEPS platform_tasks)

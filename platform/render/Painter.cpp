@@ -1,0 +1,277 @@
+// The painter's state guards, transforms, shapes, shadows and text. Images are in PainterImage.cpp.
+
+#include "platform/render/Painter.h"
+
+#include "platform/engine/Log.h"
+#include "platform/render/Blur.h"
+#include "platform/render/CairoSupport.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::Render {
+
+using Detail::DeviceBox;
+using Detail::Offscreen;
+
+namespace {
+
+// How far a blurred shadow reaches past its shape, in device pixels: three deviations hold all but 0.3 %.
+double ShadowReach(double sigma) { return std::ceil(3 * sigma) + 1; }
+
+} // namespace
+
+// --- State guards
+
+Painter::StateGuard::StateGuard(StateGuard&& other) noexcept
+    : painter(other.painter)
+    , id(other.id)
+{
+    other.painter = nullptr;
+}
+
+void Painter::StateGuard::Release()
+{
+    if (!painter) return;
+    Painter* owner = painter;
+    painter = nullptr;
+    owner->Close(id);
+}
+
+Painter::Painter(Image& target)
+    : target(target)
+{
+    if (target.Surface()) {
+        cr = cairo_create(target.Surface());
+    } else {
+        // An empty image still gets a working context, so every verb is a harmless no-op.
+        cairo_surface_t* nothing = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+        cr = cairo_create(nothing);
+        cairo_surface_destroy(nothing);
+    }
+}
+
+Painter::~Painter()
+{
+    while (!scopes.empty()) CloseTop();
+    cairo_destroy(cr);
+    target.Flush();
+}
+
+Painter::StateGuard Painter::Save() { return Open({ 0, ScopeKind::Save, 1, {} }); }
+
+Painter::StateGuard Painter::PushGroup(float alpha)
+{
+    return Open({ 0, ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f, {} });
+}
+
+Painter::StateGuard Painter::PushShadow(const Rect& bounds, const ShadowStyle& shadow)
+{
+    StateGuard guard = Open({ 0, ScopeKind::Shadow, 1, shadow });
+    // Only the content is clipped here (to keep the layer small); its shadow is drawn after this clip is gone.
+    cairo_rectangle(cr, bounds.X - 2, bounds.Y - 2, bounds.Width + 4, bounds.Height + 4);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    return guard;
+}
+
+Painter::StateGuard Painter::Open(Scope scope)
+{
+    scope.Id = nextScopeId++;
+    if (scope.Kind == ScopeKind::Group) cairo_push_group(cr);
+    else cairo_save(cr);
+    scopes.push_back(scope);
+    return StateGuard(this, scope.Id);
+}
+
+void Painter::Close(int id)
+{
+    auto found = std::find_if(scopes.begin(), scopes.end(), [id](const Scope& s) { return s.Id == id; });
+    if (found == scopes.end()) return; // already closed with an outer guard
+    if (found + 1 != scopes.end()) Engine::Log::Error("Painter: a state guard was released before the guards taken after it");
+    std::size_t keep = std::size_t(found - scopes.begin());
+    while (scopes.size() > keep) CloseTop();
+}
+
+void Painter::CloseTop()
+{
+    Scope scope = scopes.back();
+    scopes.pop_back();
+    switch (scope.Kind) {
+    case ScopeKind::Save:
+        cairo_restore(cr);
+        break;
+    case ScopeKind::Group:
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, scope.Alpha);
+        break;
+    case ScopeKind::Shadow:
+        FinishShadow(scope.Shadow);
+        break;
+    }
+}
+
+// The group holds the content. Its alpha, blurred and moved, is painted in the shadow colour, then the content
+// goes on top.
+void Painter::FinishShadow(const ShadowStyle& shadow)
+{
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_surface_t* group = nullptr;
+    if (shadow.Color.a > 0 && cairo_pattern_get_surface(content, &group) == CAIRO_STATUS_SUCCESS
+        && cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_surface_flush(group);
+        double scale = Detail::DeviceScale(cr);
+        double sigma = std::max(0.0f, shadow.Blur) * scale / 2;
+        int margin = int(ShadowReach(sigma));
+        double originX = 0, originY = 0;
+        cairo_surface_get_device_offset(group, &originX, &originY);
+        int width = cairo_image_surface_get_width(group), height = cairo_image_surface_get_height(group);
+        DeviceBox box { int(-originX) - margin, int(-originY) - margin, width + 2 * margin, height + 2 * margin };
+        Offscreen mask(cr, box, CAIRO_FORMAT_A8);
+        if (mask.IsValid() && width > 0 && height > 0) {
+            mask.Finish();
+            unsigned char* out = cairo_image_surface_get_data(mask.Surface());
+            int outStride = cairo_image_surface_get_stride(mask.Surface());
+            const unsigned char* in = cairo_image_surface_get_data(group);
+            int inStride = cairo_image_surface_get_stride(group);
+            for (int y = 0; y < height; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * inStride);
+                unsigned char* target = out + std::ptrdiff_t(y + margin) * outStride + margin;
+                for (int x = 0; x < width; ++x) target[x] = std::uint8_t(row[x] >> 24);
+            }
+            Detail::BlurAlpha(out, box.Width, box.Height, outStride, sigma);
+            double dx = shadow.Offset.X, dy = shadow.Offset.Y;
+            cairo_user_to_device_distance(cr, &dx, &dy);
+            mask.MaskOnto(cr, shadow.Color, dx, dy);
+        }
+    }
+    cairo_set_source(cr, content);
+    cairo_paint(cr);
+    cairo_pattern_destroy(content);
+}
+
+// --- Transforms and clips
+
+void Painter::Translate(float dx, float dy) { cairo_translate(cr, dx, dy); }
+
+void Painter::Scale(float sx, float sy)
+{
+    // A zero or non-finite scale would make the matrix singular and put cairo in an error state for good.
+    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0) {
+        Engine::Log::Error("Painter: scale must be finite and non-zero");
+        return;
+    }
+    cairo_scale(cr, sx, sy);
+}
+
+void Painter::ClipRect(const Rect& rect)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.X, rect.Y, std::max(0.0f, rect.Width), std::max(0.0f, rect.Height));
+    cairo_clip(cr);
+}
+
+void Painter::ClipRoundedRect(const Rect& rect, const CornerRadii& radii)
+{
+    if (rect.IsEmpty()) return ClipRect(rect);
+    Detail::AddShapePath(cr, rect, radii);
+    cairo_clip(cr);
+}
+
+Rect Painter::ClipBounds() const
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return { float(x0), float(y0), float(x1 - x0), float(y1 - y0) };
+}
+
+// --- Shapes
+
+void Painter::Clear(Engine::Color color)
+{
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    Detail::SetSourceColor(cr, color);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Painter::FillRect(const Rect& rect, const Brush& brush) { FillRoundedRect(rect, {}, brush); }
+
+void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, const Brush& brush)
+{
+    if (rect.IsEmpty() || brush.IsInvisible()) return;
+    cairo_pattern_t* pattern = Detail::CreatePattern(brush, rect);
+    if (!pattern) return;
+    Detail::AddShapePath(cr, rect, radii);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void Painter::StrokeRect(const Rect& rect, Engine::Color color, float thickness)
+{
+    StrokeRoundedRect(rect, {}, color, thickness);
+}
+
+void Painter::StrokeRoundedRect(const Rect& rect, const CornerRadii& radii, Engine::Color color, float thickness)
+{
+    if (rect.IsEmpty() || !(thickness > 0) || !(color.a > 0)) return;
+    // A frame at least as thick as half the smaller side is the whole rectangle.
+    if (2 * thickness >= std::min(rect.Width, rect.Height)) return FillRoundedRect(rect, radii, color);
+    float half = thickness / 2;
+    CornerRadii inner { std::max(0.0f, radii.TopLeft - half), std::max(0.0f, radii.TopRight - half),
+        std::max(0.0f, radii.BottomRight - half), std::max(0.0f, radii.BottomLeft - half) };
+    Detail::AddShapePath(cr, rect.Shrunk(Insets::All(half)), inner);
+    Detail::SetSourceColor(cr, color);
+    cairo_set_line_width(cr, thickness);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_stroke(cr);
+}
+
+void Painter::DrawLine(Point from, Point to, Engine::Color color, float thickness)
+{
+    if (!(thickness > 0) || !(color.a > 0)) return;
+    cairo_new_path(cr);
+    cairo_move_to(cr, from.X, from.Y);
+    cairo_line_to(cr, to.X, to.Y);
+    Detail::SetSourceColor(cr, color);
+    cairo_set_line_width(cr, thickness);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_stroke(cr);
+}
+
+// --- Effects
+
+void Painter::DrawSoftShadow(const Rect& rect, const CornerRadii& radii, const ShadowStyle& shadow)
+{
+    if (rect.IsEmpty() || !(shadow.Color.a > 0)) return;
+    Rect shape = rect.Translated(shadow.Offset.X, shadow.Offset.Y);
+    if (!(shadow.Blur > 0)) return FillRoundedRect(shape, radii, shadow.Color);
+    double sigma = shadow.Blur * Detail::DeviceScale(cr) / 2;
+    double reach = ShadowReach(sigma);
+    Offscreen mask(cr, Detail::DeviceBounds(cr, shape, reach, reach), CAIRO_FORMAT_A8);
+    if (!mask.IsValid()) return;
+    Detail::AddShapePath(mask.Context(), shape, radii);
+    cairo_set_source_rgba(mask.Context(), 0, 0, 0, 1);
+    cairo_fill(mask.Context());
+    mask.Finish();
+    Detail::BlurAlpha(cairo_image_surface_get_data(mask.Surface()), mask.Box().Width, mask.Box().Height,
+        cairo_image_surface_get_stride(mask.Surface()), sigma);
+    mask.MaskOnto(cr, shadow.Color);
+}
+
+// --- Text
+
+void Painter::DrawText(std::string_view text, const Rect& rect, const TextStyle& style)
+{
+    if (text.empty() || !(style.Color.a > 0)) return;
+    TextLayout(text, style).Draw(cr, rect);
+}
+
+void Painter::DrawText(const TextLayout& layout, const Rect& rect) { layout.Draw(cr, rect); }
+
+} // namespace Platform::Render

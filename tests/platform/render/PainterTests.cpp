@@ -1,0 +1,402 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/Painter.h"
+
+using namespace Platform::Render;
+using namespace Platform::Render::Testing;
+
+namespace {
+
+constexpr Color32 Red { 255, 0, 0, 255 };
+constexpr Color32 Green { 0, 255, 0, 255 };
+constexpr Color32 Blue { 0, 0, 255, 255 };
+constexpr Color32 Clear {};
+
+class PainterTest : public RenderTest {
+protected:
+    Image target { 100, 100 };
+};
+
+// A 30 x 30 nine-slice source: red 10-pixel corners, green edges, a blue centre.
+Image SliceSource()
+{
+    Image image(30, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
+            image.SetPixel(x, y, edgeX && edgeY ? Red : (edgeX || edgeY ? Green : Blue));
+        }
+    }
+    return image;
+}
+
+Image Solid(int w, int h, Color color)
+{
+    Image image(w, h);
+    image.Clear(color);
+    return image;
+}
+
+TEST_F(PainterTest, FillRectCoversExactlyItsPixels)
+{
+    Painter painter(target);
+    painter.FillRect({ 10, 20, 30, 40 }, Color::red);
+    painter.FillRect({ 50, 50, 20, 20 }, Color { 0, 0, 1, 0.5f });
+    EXPECT_EQ(target.PixelAt(10, 20), Red);
+    EXPECT_EQ(target.PixelAt(39, 59), Red);
+    EXPECT_EQ(target.PixelAt(40, 59), Clear);
+    EXPECT_EQ(target.PixelAt(9, 30), Clear);
+    EXPECT_TRUE(Near(target.PixelAt(60, 60), { 0, 0, 255, 128 }, 1));
+    painter.FillRect({ 0, 0, -5, 10 }, Color::green); // negative size: nothing
+    EXPECT_EQ(target.PixelAt(0, 5), Clear);
+}
+
+TEST_F(PainterTest, ClipsAndTransformsLastUntilTheirGuardEnds)
+{
+    Painter painter(target);
+    {
+        auto guard = painter.Save();
+        painter.ClipRect({ 0, 0, 50, 50 });
+        painter.Translate(10, 10);
+        painter.Scale(2, 2);
+        EXPECT_EQ(painter.ClipBounds(), (Rect { -5, -5, 25, 25 })) << "clip bounds are in user units";
+        painter.FillRect({ 0, 0, 30, 30 }, Color::red); // device 10..70, clipped to 50
+    }
+    EXPECT_EQ(target.PixelAt(10, 10), Red);
+    EXPECT_EQ(target.PixelAt(49, 49), Red);
+    EXPECT_EQ(target.PixelAt(50, 49), Clear) << "the clip held";
+    EXPECT_EQ(target.PixelAt(9, 9), Clear) << "the translation held";
+    painter.FillRect({ 90, 90, 5, 5 }, Color::green);
+    EXPECT_EQ(target.PixelAt(92, 92), Green) << "clip and transform ended with the guard";
+}
+
+TEST_F(PainterTest, RoundedClipsAndCornersFollowTheirRadii)
+{
+    Painter painter(target);
+    painter.FillRoundedRect({ 0, 0, 60, 40 }, { 20, 0, 0, 0 }, Color::red);
+    EXPECT_EQ(target.PixelAt(1, 1), Clear) << "rounded top-left corner";
+    EXPECT_EQ(target.PixelAt(59, 0), Red) << "square top-right corner";
+    EXPECT_EQ(target.PixelAt(0, 39), Red);
+    {
+        auto guard = painter.Save();
+        painter.ClipRoundedRect({ 0, 50, 50, 50 }, CornerRadii::All(100)); // radii too large: a circle
+        painter.FillRect({ 0, 50, 50, 50 }, Color::blue);
+    }
+    EXPECT_EQ(target.PixelAt(25, 75), Blue);
+    EXPECT_EQ(target.PixelAt(2, 52), Clear);
+    EXPECT_EQ(target.PixelAt(25, 51), Blue);
+}
+
+TEST_F(PainterTest, StrokesAndLines)
+{
+    Painter painter(target);
+    painter.StrokeRect({ 10, 10, 40, 40 }, Color::red, 2);
+    EXPECT_EQ(target.PixelAt(10, 30), Red);
+    EXPECT_EQ(target.PixelAt(11, 30), Red);
+    EXPECT_EQ(target.PixelAt(12, 30), Clear) << "the frame lies inside the rectangle, 2 wide";
+    EXPECT_EQ(target.PixelAt(9, 30), Clear);
+    EXPECT_EQ(target.PixelAt(30, 30), Clear);
+    painter.DrawLine({ 60, 70 }, { 90, 70 }, Color::green, 2);
+    EXPECT_EQ(target.PixelAt(75, 69), Green);
+    EXPECT_EQ(target.PixelAt(75, 70), Green);
+    EXPECT_EQ(target.PixelAt(75, 72), Clear);
+}
+
+TEST_F(PainterTest, GradientsReachEachStopAtItsPosition)
+{
+    Painter painter(target);
+    LinearGradient horizontal { GradientDirection::LeftToRight, { { 0, Color::black }, { 1, Color::white } } };
+    painter.FillRect({ 0, 0, 100, 10 }, horizontal);
+    EXPECT_LT(target.PixelAt(0, 5).r, 5);
+    EXPECT_GT(target.PixelAt(99, 5).r, 250);
+    EXPECT_NEAR(target.PixelAt(50, 5).r, 128, 4);
+
+    // Stops out of order are sorted; the middle stop is reached in the middle.
+    LinearGradient vertical { GradientDirection::TopToBottom,
+        { { 1, Color::blue }, { 0, Color::red }, { 0.5f, Color::green } } };
+    painter.FillRect({ 0, 20, 10, 80 }, vertical);
+    EXPECT_TRUE(Near(target.PixelAt(5, 20), Red, 8));
+    EXPECT_TRUE(Near(target.PixelAt(5, 60), Green, 8));
+    EXPECT_TRUE(Near(target.PixelAt(5, 99), Blue, 8));
+
+    LinearGradient upwards { GradientDirection::BottomToTop, { { 0, Color::black }, { 1, Color::white } } };
+    painter.FillRect({ 20, 20, 10, 80 }, upwards);
+    EXPECT_GT(target.PixelAt(25, 20).r, 245);
+    EXPECT_LT(target.PixelAt(25, 99).r, 10);
+
+    painter.FillRect({ 40, 20, 10, 10 }, LinearGradient {}); // no stops: nothing
+    EXPECT_EQ(target.PixelAt(45, 25), Clear);
+}
+
+TEST_F(PainterTest, CornerColoursBlendAcrossTheQuad)
+{
+    Painter painter(target);
+    painter.FillRect({ 0, 0, 100, 100 }, QuadColors { Color::red, Color::green, Color::blue, Color::white });
+    EXPECT_TRUE(Near(target.PixelAt(0, 0), Red, 12));
+    EXPECT_TRUE(Near(target.PixelAt(99, 0), Green, 12));
+    EXPECT_TRUE(Near(target.PixelAt(99, 99), Blue, 12));
+    EXPECT_TRUE(Near(target.PixelAt(0, 99), { 255, 255, 255, 255 }, 12));
+    EXPECT_TRUE(Near(target.PixelAt(50, 50), { 128, 128, 128, 255 }, 8)) << "the bilinear average in the middle";
+}
+
+TEST_F(PainterTest, GroupAlphaCompositesOverlapsOnce)
+{
+    Painter painter(target);
+    {
+        auto group = painter.PushGroup(0.5f);
+        painter.FillRect({ 0, 0, 60, 20 }, Color::red);
+        painter.FillRect({ 40, 0, 60, 20 }, Color::red);
+    }
+    EXPECT_EQ(target.PixelAt(10, 10), target.PixelAt(50, 10)) << "the overlap is not darker";
+    EXPECT_NEAR(target.PixelAt(50, 10).a, 128, 1);
+
+    // The same drawing without a group: the overlap shows through.
+    painter.FillRect({ 0, 40, 60, 20 }, Color { 1, 0, 0, 0.5f });
+    painter.FillRect({ 40, 40, 60, 20 }, Color { 1, 0, 0, 0.5f });
+    EXPECT_GT(target.PixelAt(50, 50).a, target.PixelAt(10, 50).a);
+
+    {
+        auto outer = painter.PushGroup(0.5f);
+        auto inner = painter.PushGroup(0.5f);
+        painter.FillRect({ 0, 80, 10, 10 }, Color::blue);
+    }
+    EXPECT_NEAR(target.PixelAt(5, 85).a, 64, 1) << "nested groups multiply";
+}
+
+TEST_F(PainterTest, GuardsReleasedOutOfOrderUnwindAndAreReported)
+{
+    Platform::Engine::LogCapture log;
+    Painter painter(target);
+    std::optional<Painter::StateGuard> outer(painter.Save());
+    painter.ClipRect({ 0, 0, 10, 10 });
+    auto group = painter.PushGroup(1);
+    painter.ClipRect({ 0, 0, 5, 5 });
+    outer.reset(); // released before the group guard
+    EXPECT_TRUE(log.Contains("Painter: a state guard was released before the guards taken after it"));
+    group.Release(); // already unwound: nothing happens
+    painter.FillRect({ 0, 0, 100, 100 }, Color::red);
+    EXPECT_EQ(target.PixelAt(50, 50), Red) << "the painter still works, with no clip left";
+    EXPECT_EQ(log.Count("Painter: a state guard was released before the guards taken after it"), 1);
+}
+
+TEST_F(PainterTest, ImagesStretchFitAndTakePartsOfASheet)
+{
+    Image sheet(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) sheet.SetPixel(x, y, x < 10 ? Red : Blue);
+    Painter painter(target);
+    painter.DrawImage(sheet, { 0, 0, 100, 20 });
+    EXPECT_EQ(target.PixelAt(10, 10), Red);
+    EXPECT_EQ(target.PixelAt(90, 10), Blue);
+
+    ImageDrawOptions fit;
+    fit.PreserveAspect = true;
+    painter.DrawImage(sheet, { 0, 30, 40, 40 }, fit); // 40 x 20, centred: rows 40..60
+    EXPECT_EQ(target.PixelAt(5, 35), Clear);
+    EXPECT_EQ(target.PixelAt(5, 45), Red);
+    EXPECT_EQ(target.PixelAt(35, 55), Blue);
+    EXPECT_EQ(target.PixelAt(5, 65), Clear);
+
+    ImageDrawOptions sprite;
+    sprite.Source = Rect { 10, 0, 10, 10 }; // the blue half
+    painter.DrawImage(sheet, { 60, 30, 30, 30 }, sprite);
+    EXPECT_EQ(target.PixelAt(61, 31), Blue);
+    EXPECT_EQ(target.PixelAt(89, 59), Blue) << "no red bleeds in from outside the part";
+}
+
+TEST_F(PainterTest, NineSliceCornersKeepTheirSize)
+{
+    Image source = SliceSource();
+    Painter painter(target);
+    ImageDrawOptions sliced;
+    sliced.Type = ImageType::Sliced;
+    sliced.Border = Insets::All(10);
+    painter.DrawImage(source, { 0, 0, 100, 60 }, sliced);
+    for (auto [x, y] : { std::pair { 0, 0 }, { 9, 9 }, { 90, 0 }, { 99, 9 }, { 0, 50 }, { 99, 59 } })
+        EXPECT_EQ(target.PixelAt(x, y), Red) << x << ", " << y;
+    for (auto [x, y] : { std::pair { 10, 5 }, { 89, 5 }, { 5, 10 }, { 5, 49 }, { 50, 55 } })
+        EXPECT_EQ(target.PixelAt(x, y), Green) << x << ", " << y;
+    EXPECT_EQ(target.PixelAt(10, 10), Blue);
+    EXPECT_EQ(target.PixelAt(89, 49), Blue);
+    EXPECT_EQ(target.PixelAt(50, 60), Clear);
+
+    // Smaller than its two borders: both shrink in proportion (to 6 each of 12).
+    Image small(20, 20);
+    Painter smallPainter(small);
+    smallPainter.DrawImage(source, { 0, 0, 12, 12 }, sliced);
+    EXPECT_EQ(small.PixelAt(5, 5), Red);
+    EXPECT_EQ(small.PixelAt(6, 6), Red);
+    EXPECT_EQ(small.PixelAt(11, 0), Red);
+
+    // Border scale doubles the corners; a hollow slice leaves the centre out.
+    Image scaled(100, 100);
+    Painter scaledPainter(scaled);
+    sliced.BorderScale = 2;
+    sliced.FillCenter = false;
+    scaledPainter.DrawImage(source, { 0, 0, 100, 100 }, sliced);
+    EXPECT_EQ(scaled.PixelAt(19, 19), Red);
+    EXPECT_EQ(scaled.PixelAt(20, 5), Green);
+    EXPECT_EQ(scaled.PixelAt(50, 50), Clear);
+}
+
+TEST_F(PainterTest, FilledImagesShowTheirShare)
+{
+    Image white = Solid(10, 10, Color::white);
+    Painter painter(target);
+    ImageDrawOptions half;
+    half.Type = ImageType::Filled;
+    half.FillAmount = 0.5f;
+    painter.DrawImage(white, { 0, 0, 40, 10 }, half);
+    EXPECT_EQ(target.PixelAt(19, 5).a, 255);
+    EXPECT_EQ(target.PixelAt(20, 5).a, 0);
+
+    ImageDrawOptions bottom;
+    bottom.Type = ImageType::Filled;
+    bottom.Method = FillMethod::Vertical;
+    bottom.Origin = FillOrigin::Bottom;
+    bottom.FillAmount = 0.25f;
+    painter.DrawImage(white, { 50, 0, 10, 40 }, bottom);
+    EXPECT_EQ(target.PixelAt(55, 29).a, 0);
+    EXPECT_EQ(target.PixelAt(55, 30).a, 255);
+
+    ImageDrawOptions radial;
+    radial.Type = ImageType::Filled;
+    radial.Method = FillMethod::Radial360;
+    radial.Origin = FillOrigin::Top;
+    radial.FillAmount = 0.25f;
+    painter.DrawImage(white, { 0, 50, 40, 40 }, radial); // clockwise from 12 o'clock: the top-right quarter
+    EXPECT_EQ(target.PixelAt(30, 60).a, 255);
+    EXPECT_EQ(target.PixelAt(10, 60).a, 0);
+    EXPECT_EQ(target.PixelAt(30, 80).a, 0);
+    radial.Direction = FillDirection::CounterClockwise;
+    radial.FillAmount = 0.25f;
+    Image other(40, 40);
+    Painter otherPainter(other);
+    otherPainter.DrawImage(white, { 0, 0, 40, 40 }, radial);
+    EXPECT_EQ(other.PixelAt(10, 10).a, 255);
+    EXPECT_EQ(other.PixelAt(30, 10).a, 0);
+
+    half.FillAmount = 0;
+    Image none(10, 10);
+    Painter nonePainter(none);
+    nonePainter.DrawImage(white, { 0, 0, 10, 10 }, half);
+    EXPECT_EQ(CountPixels(none, IsInked), 0);
+}
+
+TEST_F(PainterTest, TintMultipliesTheImage)
+{
+    Image white = Solid(10, 10, Color::white);
+    Image gray = Solid(10, 10, Color { 0.5f, 0.5f, 0.5f, 1 });
+    Painter painter(target);
+    ImageDrawOptions red;
+    red.Tint = Color::red;
+    painter.DrawImage(white, { 0, 0, 20, 20 }, red);
+    EXPECT_EQ(target.PixelAt(10, 10), Red);
+    painter.DrawImage(gray, { 20, 0, 20, 20 }, red);
+    EXPECT_TRUE(Near(target.PixelAt(30, 10), { 128, 0, 0, 255 }, 1)) << "tint multiplies, it does not replace";
+
+    ImageDrawOptions faded;
+    faded.Tint = Color { 1, 1, 1, 0.5f };
+    faded.Alpha = 0.5f;
+    painter.DrawImage(white, { 40, 0, 20, 20 }, faded);
+    EXPECT_NEAR(target.PixelAt(50, 10).a, 64, 1);
+
+    ImageDrawOptions gradient;
+    gradient.Tint = QuadColors::Horizontal(Color::black, Color::white);
+    painter.DrawImage(white, { 0, 30, 100, 20 }, gradient);
+    EXPECT_LT(target.PixelAt(0, 40).r, 6);
+    EXPECT_GT(target.PixelAt(99, 40).r, 249);
+    EXPECT_EQ(target.PixelAt(99, 40).a, 255) << "the right edge keeps full coverage";
+    EXPECT_NEAR(target.PixelAt(50, 40).r, 128, 4);
+
+    // A tinted image under a transform lands on the same pixels as an untinted one.
+    Image a(40, 40), b(40, 40);
+    Painter pa(a), pb(b);
+    pa.Translate(3.5f, 2);
+    pb.Translate(3.5f, 2);
+    pa.Scale(1.5f, 1.5f);
+    pb.Scale(1.5f, 1.5f);
+    pa.DrawImage(white, { 0, 0, 10, 10 });
+    ImageDrawOptions whiteTint;
+    whiteTint.Tint = QuadColors::Horizontal(Color::white, Color::white);
+    pb.DrawImage(white, { 0, 0, 10, 10 }, whiteTint);
+    for (int x = 0; x < 40; ++x)
+        EXPECT_TRUE(Near(a.PixelAt(x, 8), b.PixelAt(x, 8), 1)) << x;
+}
+
+TEST_F(PainterTest, SoftShadowsFallOffAroundTheOffsetShape)
+{
+    Painter painter(target);
+    ShadowStyle shadow { Color::black, { 0, 10 }, 8 };
+    painter.DrawSoftShadow({ 30, 20, 40, 40 }, CornerRadii::All(6), shadow);
+    int inside = target.PixelAt(50, 50).a;
+    EXPECT_GT(inside, 120) << "the middle of the moved shape is dark";
+    EXPECT_LE(inside, 255);
+    EXPECT_GT(target.PixelAt(50, 72).a, 0) << "the blur spreads past the edge";
+    EXPECT_LT(target.PixelAt(50, 72).a, inside);
+    EXPECT_EQ(target.PixelAt(50, 5).a, 0) << "nothing far away";
+
+    Image sharp(100, 100);
+    Painter sharpPainter(sharp);
+    sharpPainter.DrawSoftShadow({ 10, 10, 20, 20 }, {}, { Color::black, { 5, 5 }, 0 });
+    EXPECT_EQ(sharp.PixelAt(16, 16).a, 255);
+    EXPECT_EQ(sharp.PixelAt(12, 12).a, 0);
+}
+
+TEST_F(PainterTest, ShadowGroupsShadeWhatIsDrawnInside)
+{
+    Painter painter(target);
+    {
+        auto shadow = painter.PushShadow({ 20, 20, 30, 30 }, { Color::black, { 10, 10 }, 4 });
+        painter.FillRect({ 20, 20, 30, 30 }, Color::red);
+    }
+    EXPECT_EQ(target.PixelAt(30, 30), Red) << "the content stays on top";
+    EXPECT_GT(target.PixelAt(55, 55).a, 60) << "its shadow lies below and to the right";
+    EXPECT_EQ(target.PixelAt(55, 55).r, 0);
+    EXPECT_EQ(target.PixelAt(10, 10).a, 0);
+    painter.FillRect({ 90, 0, 10, 10 }, Color::blue);
+    EXPECT_EQ(target.PixelAt(95, 5), Blue) << "the content clip ended with the guard";
+}
+
+// Tints and shadows go through device-space layers; inside a group (whose surface is offset) and under a
+// transform they must still land where an untinted drawing would.
+TEST_F(PainterTest, LayeredEffectsLandOnTheSamePixelsInsideGroupsAndTransforms)
+{
+    Image white = Solid(10, 10, Color::white);
+    ImageDrawOptions red;
+    red.Tint = Color::red;
+    Painter painter(target);
+    {
+        auto clip = painter.Save();
+        painter.ClipRect({ 30, 30, 60, 60 }); // the group's surface starts at (30, 30)
+        auto group = painter.PushGroup(1);
+        painter.Translate(40, 40);
+        painter.DrawImage(white, { 0, 0, 20, 20 }, red);
+        painter.DrawSoftShadow({ 30, 0, 10, 10 }, {}, { Color::blue, { 0, 0 }, 0 });
+        painter.DrawSoftShadow({ 30, 30, 10, 10 }, {}, { Color::blue, { 0, 0 }, 2 });
+    }
+    EXPECT_EQ(target.PixelAt(39, 39), Clear);
+    EXPECT_EQ(target.PixelAt(40, 40), Red);
+    EXPECT_EQ(target.PixelAt(59, 59), Red);
+    EXPECT_EQ(target.PixelAt(60, 60), Clear);
+    EXPECT_EQ(target.PixelAt(75, 45), Blue);
+    EXPECT_GT(target.PixelAt(75, 75).a, 200);
+    EXPECT_EQ(target.PixelAt(75, 75).b, 255);
+    EXPECT_EQ(target.PixelAt(75, 60).a, 0);
+}
+
+TEST_F(PainterTest, AnEmptyTargetOrSourceDrawsNothing)
+{
+    Image empty;
+    Painter painter(empty);
+    painter.FillRect({ 0, 0, 10, 10 }, Color::red);
+    painter.DrawImage(target, { 0, 0, 10, 10 });
+    painter.DrawText("text", { 0, 0, 100, 100 }, {});
+    Painter real(target);
+    real.DrawImage(empty, { 0, 0, 10, 10 });
+    real.Scale(0, 1); // refused: would break the painter
+    real.FillRect({ 0, 0, 10, 10 }, Color::red);
+    EXPECT_EQ(target.PixelAt(5, 5), Red);
+}
+
+} // namespace
