@@ -6,6 +6,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,15 +17,13 @@ using namespace Platform::Engine;
 
 namespace {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        Log::SetConsoleEnabled(false);
-        Engine::Reset();
+        EngineFixture::SetUp();
         trace().clear();
     }
-    void TearDown() override { Engine::Reset(); }
 
 public:
     static std::vector<std::string>& trace()

@@ -4,6 +4,8 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,15 +20,7 @@ using Platform::Engine::Time;
 
 namespace {
 
-class TaskTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Log::SetConsoleEnabled(false);
-        Engine::Reset();
-    }
-    void TearDown() override { Engine::Reset(); }
-};
+using TaskTest = EngineFixture;
 
 Task<int> Immediate(int value, std::vector<std::string>& trace)
 {
