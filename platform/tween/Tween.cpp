@@ -166,10 +166,8 @@ TweenHandle Tween::OnKill(Callback callback)
 void Tween::Kill(bool complete)
 {
     if (state == State::Dead) return;
-    if (complete && state != State::Completed) {
-        if (!TargetAlive()) return Die(Notify::Silently);
-        Finish(true);
-    }
+    if (!TargetAlive()) return Die(Notify::Silently);
+    if (complete && state != State::Completed) Finish(true);
     Die(Notify::Callbacks);
 }
 

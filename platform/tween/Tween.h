@@ -23,9 +23,9 @@
 // the default) OnKill runs and awaiters resume. Kill, Complete, Pause and the rest do nothing once dead. A
 // kill from inside any callback is safe, including a kill of the tween whose callback is running.
 //
-// Targets are held weakly. A tween whose target has been destroyed ends at its next step without calling
-// its setter or any of its callbacks (their captures may point into the destroyed object); awaiters resume
-// normally. A callback that throws is logged as an error and, for the getter and setter, kills the tween.
+// Targets are held weakly. A tween whose target has been destroyed ends at its next step (or when it is
+// killed or completed first) without calling its setter or any of its callbacks, since their captures may
+// point into the destroyed object; queries already count it as ended, and awaiters resume normally. A callback that throws is logged as an error and, for the getter and setter, kills the tween.
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Object.h"

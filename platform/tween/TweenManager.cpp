@@ -100,7 +100,9 @@ int TweenManager::KillWhere(const std::function<bool(const Tween&)>& match, bool
 bool TweenManager::AnyWhere(const std::function<bool(const Tween&)>& match)
 {
     auto& tweens = state().tweens;
-    return std::any_of(tweens.begin(), tweens.end(), [&](const TweenHandle& t) { return t->IsActive() && match(*t); });
+    // A tween whose target is gone counts as ended already, though its next step has yet to notice.
+    return std::any_of(
+        tweens.begin(), tweens.end(), [&](const TweenHandle& t) { return t->IsActive() && t->TargetAlive() && match(*t); });
 }
 
 int TweenManager::ActiveCount()

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ using namespace Platform::Tweening;
 using Platform::Engine::Color;
 using Platform::Engine::Engine;
 using Platform::Engine::GameObject;
-using Platform::Engine::Log;
 using Platform::Engine::LogCapture;
 using Platform::Engine::LogLevel;
 using Platform::Engine::Object;
@@ -58,15 +58,8 @@ struct Probe {
     }
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineFixture {
 protected:
-    void SetUp() override
-    {
-        Log::SetConsoleEnabled(false);
-        Engine::Reset();
-    }
-    void TearDown() override { Engine::Reset(); }
-
     static void Frames(int count)
     {
         for (int i = 0; i < count; ++i) Engine::Step(frame);
