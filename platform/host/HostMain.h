@@ -1,0 +1,31 @@
+#pragma once
+
+// The three faces of a program over one running scene, chosen by the command line:
+//   (no options)              a window when a display is there, else headless for a few seconds
+//   --headless                no window; with --script FILE the script's commands run, otherwise the
+//                             scene runs for --seconds N (default 5) and its outline is printed
+//   --window                  a window even when DISPLAY looks unset (fails when there is none)
+// Returns the process exit code: 0, 1 when a script failed, 2 for bad options.
+
+#include "platform/host/HostSurface.h"
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace Platform::Host {
+
+struct HostOptions {
+    bool headless { false };
+    bool window { false };
+    std::string script;
+    double seconds { 5 };
+    std::string title { "Zentor" };
+};
+
+// Reads the options above; an error text for anything else.
+std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv);
+
+int RunHost(IHostSurface& surface, const HostOptions& options);
+
+} // namespace Platform::Host
