@@ -1,0 +1,21 @@
+#pragma once
+
+// The operator's command that adds an editor account, as the admin program's command line runs it:
+//
+//   E-mail: editor@example.com
+//   Password:                (typed without echo when the input is a terminal)
+//   Repeat password:
+//   Editor account created for editor@example.com.
+//
+// The passwords are read straight from `inputFd` (echo switched off on a terminal and restored afterwards,
+// also when reading fails), compared, handed to Auth::CreateAccount and wiped from memory; they are never
+// written to `outputFd`. Returns the process exit code: 0 when the account was made, 1 otherwise (with the
+// reason on `outputFd`).
+
+namespace Platform::Firebase::Auth {
+
+class Auth;
+
+int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd);
+
+} // namespace Platform::Firebase::Auth

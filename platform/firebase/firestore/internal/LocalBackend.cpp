@@ -1,0 +1,92 @@
+#include "platform/firebase/firestore/FirestoreException.h"
+#include "platform/firebase/firestore/internal/Backend.h"
+#include "platform/firebase/firestore/internal/Completions.h"
+#include "platform/firebase/firestore/internal/SqliteStore.h"
+#include "platform/firebase/firestore/internal/Worker.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/tasks/TaskCompletionSource.h"
+
+namespace Platform::Firebase::Firestore::Internal {
+
+namespace {
+
+using Platform::Tasks::Task;
+using Platform::Tasks::TaskCompletionSource;
+using Platform::Tasks::Unit;
+
+// The store lives on the database thread: jobs reach it there and nowhere else. Jobs hold only plain data
+// (the slot and their inputs), so nothing of the main thread is ever released on the database thread.
+class LocalBackend final : public Backend {
+public:
+    explicit LocalBackend(std::string filePath)
+        : store(std::make_unique<SqliteStore>(std::move(filePath)))
+    {
+    }
+
+    Task<StoredDocument> GetDocument(std::string collection, std::string id, Source, Delivery delivery) override
+    {
+        return Dispatch<StoredDocument>(
+            [collection = std::move(collection), id = std::move(id)](SqliteStore& s) { return s.GetDocument(collection, id); },
+            delivery);
+    }
+
+    Task<std::vector<StoredDocument>> RunQuery(PreparedQuery query, Source, Delivery delivery) override
+    {
+        return Dispatch<std::vector<StoredDocument>>(
+            [query = std::move(query)](SqliteStore& s) { return s.RunQuery(query); }, delivery);
+    }
+
+    Task<void> Commit(std::vector<Write> writes, Delivery delivery) override
+    {
+        return Await(Dispatch<Unit>(
+            [writes = std::move(writes)](SqliteStore& s) {
+                s.Commit(writes);
+                return Unit {};
+            },
+            delivery));
+    }
+
+private:
+    static Task<void> Await(Task<Unit> task) { co_await task; }
+
+    template <class R>
+    Task<R> Dispatch(std::function<R(SqliteStore&)> work, Delivery delivery)
+    {
+        auto slot = std::make_shared<Slot<R>>();
+        TaskCompletionSource<R> completion;
+        auto task = completion.GetTask();
+        Completions::Add(
+            slot,
+            [slot, completion]() mutable {
+                if (slot->error) completion.TrySetException(slot->error);
+                else completion.TrySetResult(std::move(*slot->value));
+            },
+            delivery.latency);
+        SqliteStore* target = store.get();
+        worker.Submit([slot, target, work = std::move(work)] {
+            try {
+                slot->value.emplace(work(*target));
+            } catch (const FirestoreException&) {
+                slot->error = std::current_exception();
+            } catch (const std::exception& e) {
+                slot->error = std::make_exception_ptr(FirestoreException(ErrorCode::Internal, std::string("Firestore: ") + e.what()));
+            } catch (...) {
+                slot->error = std::make_exception_ptr(FirestoreException(ErrorCode::Internal, "Firestore: an unknown failure"));
+            }
+            slot->MarkReady();
+            Platform::Engine::Engine::Post(&Completions::Pump);
+        });
+        return task;
+    }
+
+    // Declared before the worker: the worker joins first, then the store closes.
+    std::unique_ptr<SqliteStore> store;
+    Worker worker;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> MakeLocalBackend(std::string filePath) { return std::make_unique<LocalBackend>(std::move(filePath)); }
+
+} // namespace Platform::Firebase::Firestore::Internal
