@@ -2,7 +2,10 @@
 
 #include "framework/services/common/ScriptedService.h"
 #include "framework/services/common/ServicesInitializer.h"
+#include "framework/services/firebase/FirebaseServices.h"
+#include "framework/services/firebase/RemoteConfigManager.h"
 #include "framework/services/settings/DynamicFPSManager.h"
+#include "framework/services/updates/AppUpdaterManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -19,12 +22,20 @@ void BuildStartScene(Platform::Engine::Scene&)
 {
     GameObject::Create("DynamicFPSManager")->AddComponent<BrimwoodFramework::Services::Settings::DynamicFPSManager>();
 
-    // Until the real services exist, scripted ones stand in for them with every kind of start-up: at once,
-    // after a delay, failing, throwing, and one (ClientRepository) without a component.
     GameObject* services = GameObject::Create("Services");
-    AddScriptedService<1>(ServiceType::Firebase, Behaviour::SucceedLater, services)->delay = 0.3;
-    AddScriptedService<2>(ServiceType::RemoteConfig, Behaviour::SucceedLater, services)->delay = 0.2;
-    AddScriptedService<3>(ServiceType::AppUpdater, Behaviour::Throw, services);
+    GameObject::Create("FirebaseServices", services)
+        ->AddComponent<BrimwoodFramework::Services::FirebaseSDK::FirebaseServices>()
+        ->SetServiceType(ServiceType::Firebase);
+    GameObject::Create("RemoteConfigManager", services)
+        ->AddComponent<BrimwoodFramework::Services::FirebaseSDK::RemoteConfigManager>()
+        ->SetServiceType(ServiceType::RemoteConfig);
+    // Its store platform is the build's own asset (UpdatedSo/PlatformDataSo).
+    GameObject::Create("AppUpdaterManager", services)
+        ->AddComponent<BrimwoodFramework::Services::AutomaticUpdates::AppUpdaterManager>()
+        ->SetServiceType(ServiceType::AppUpdater);
+
+    // Until the other services exist, scripted ones stand in for them with every kind of start-up: at once,
+    // after a delay, failing, and one (ClientRepository) without a component.
     AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
     AddScriptedService<5>(ServiceType::UmpConsent, Behaviour::FailLater, services)->delay = 0.1;
     AddScriptedService<6>(ServiceType::Advertising, Behaviour::Succeed, services);

@@ -65,6 +65,7 @@ void Component::RunAwakeIfNeeded()
 void Component::RefreshEnabled()
 {
     bool shouldBeEnabled = isEnabled && state == State::Awake && owner && owner->activeInHierarchy();
+    if (shouldBeEnabled != enabledCalled) Engine::NoteHierarchyChanged();
     if (shouldBeEnabled && !enabledCalled) {
         enabledCalled = true;
         guarded(*this, "OnEnable", [this] { OnEnable(); });
@@ -92,6 +93,7 @@ void Component::TearDown()
 {
     if (state == State::Destroyed) return;
     bool wasAwake = state == State::Awake;
+    Engine::NoteHierarchyChanged();
     if (enabledCalled) {
         enabledCalled = false;
         guarded(*this, "OnDisable", [this] { OnDisable(); });

@@ -34,6 +34,7 @@ struct World {
     std::vector<std::unique_ptr<Object>> freeQueue;
     std::vector<std::shared_ptr<RoutineState>> routines;
     bool inFrame { false };
+    std::uint64_t hierarchyVersion { 1 };
 };
 
 World& world()
@@ -213,6 +214,10 @@ void Engine::UnregisterComponent(Component* component)
     auto it = std::find(components.begin(), components.end(), component);
     if (it != components.end()) *it = nullptr;
 }
+
+std::uint64_t Engine::HierarchyVersion() { return world().hierarchyVersion; }
+
+void Engine::NoteHierarchyChanged() { ++world().hierarchyVersion; }
 
 void Engine::QueueFree(std::unique_ptr<Object> object) { world().freeQueue.push_back(std::move(object)); }
 

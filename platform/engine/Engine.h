@@ -59,6 +59,12 @@ public:
     static void AddRoutine(std::shared_ptr<RoutineState> routine);
     static std::size_t LiveComponentCount();
 
+    // A number that grows whenever an object is created, moved, reordered, activated, deactivated or
+    // destroyed, or a component is added, enabled, disabled or destroyed. Layers that cache what the tree
+    // looks like (the UI's layout and picture) compare it between frames instead of walking the tree.
+    static std::uint64_t HierarchyVersion();
+    static void NoteHierarchyChanged();
+
 private:
     static void StartAndUpdate();
 };

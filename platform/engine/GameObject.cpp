@@ -63,6 +63,7 @@ void GameObject::SetActive(bool active)
     if (isActiveSelf == active || IsDestroyed()) return;
     bool wasActive = activeInHierarchy();
     isActiveSelf = active;
+    Engine::NoteHierarchyChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -120,6 +121,7 @@ std::unique_ptr<GameObject> GameObject::Detach()
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parentObject = nullptr;
+    Engine::NoteHierarchyChanged();
     return self;
 }
 
@@ -127,6 +129,7 @@ void GameObject::AttachTo(GameObject* newParent, Scene* newScene, std::unique_pt
 {
     parentObject = newParent;
     SetSceneRecursive(newScene);
+    Engine::NoteHierarchyChanged();
     if (newParent)
         newParent->childObjects.push_back(std::move(self));
     else
@@ -153,9 +156,11 @@ void GameObject::SetSiblingIndex(int index)
     int current = GetSiblingIndex();
     if (current < 0) return;
     index = std::clamp(index, 0, int(siblings.size()) - 1);
+    if (index == current) return;
     auto self = std::move(siblings[std::size_t(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    Engine::NoteHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -191,6 +196,7 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> component)
     Component* raw = component.get();
     componentList.push_back(std::move(component));
     raw->Attach(this);
+    Engine::NoteHierarchyChanged();
     if (IsDestroyed()) {
         raw->TearDown();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-// A fresh engine and empty settings per case, the console quiet, the time zone back to UTC afterwards.
+// DatabaseTest: a fresh engine and empty settings per case, the console quiet, the time zone back to UTC
+// afterwards. StoreTest adds the Firestore stand-in on a cloud folder of its own.
 
 #include "framework/utility/DateTime.h"
 #include "tests/framework/utility/DateTimePrinting.h"
@@ -8,11 +9,16 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
+#include "platform/firebase/firestore/Firestore.h"
+#include "platform/tasks/Task.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -50,4 +56,51 @@ protected:
     {
         return DateTime(y, mo, d, h, mi, s, DateTimeKind::Local);
     }
+};
+
+// The same with the Firestore stand-in on a cloud folder of its own, and tasks awaited on the virtual clock.
+class StoreTest : public DatabaseTest {
+protected:
+    static constexpr double kFrame = 1.0 / 64;
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        root = std::filesystem::temp_directory_path()
+            / ("zentor-database-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        Platform::Firebase::Firestore::Firestore::SetStorageRoot(root.string());
+        // Completions on the frame clock, so every outcome depends on virtual time only.
+        Platform::Firebase::Firestore::Firestore::SetDefaultLatency(0);
+    }
+    void TearDown() override
+    {
+        DatabaseTest::TearDown();
+        Platform::Firebase::Firestore::Firestore::SetStorageRoot("");
+        std::filesystem::remove_all(root);
+    }
+
+    // A new process on a new cloud folder, for each case of a table.
+    void FreshStart(std::size_t caseNumber)
+    {
+        Platform::Engine::Engine::Reset();
+        Platform::Engine::PlayerPrefs::DeleteAll();
+        Platform::Firebase::Firestore::Firestore::SetStorageRoot((root / std::to_string(caseNumber)).string());
+        Platform::Firebase::Firestore::Firestore::SetDefaultLatency(0);
+    }
+
+    template <class T>
+    static T Await(Platform::Tasks::Task<T>& task)
+    {
+        EXPECT_TRUE(Platform::Engine::Engine::RunUntil([&] { return task.IsCompleted(); }, 30, kFrame));
+        return task.GetResult();
+    }
+    template <class T>
+    static T Await(Platform::Tasks::Task<T>&& task)
+    {
+        return Await(task);
+    }
+
+    std::filesystem::path root;
 };

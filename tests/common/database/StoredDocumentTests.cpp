@@ -339,3 +339,24 @@ TEST_F(DatabaseTest, UtcFieldsIgnoreTheDeviceZone)
     EXPECT_EQ(read.UniversalDateTime, At(2026, 3, 29, 1, 30, 123456));
     EXPECT_EQ(read.UniversalDateTime.Kind(), DateTimeKind::Utc);
 }
+
+// The documents keep their shape through the store itself: written, read back and turned into the same
+// records, with the day's statistics under their dd-MM-yyyy id.
+TEST_F(StoreTest, RecordsComeBackFromTheStore)
+{
+    auto db = Platform::Firebase::Firestore::Firestore::GetInstance();
+    auto roundTrip = [&](const auto& record, const std::string& collection) {
+        using Record = std::decay_t<decltype(record)>;
+        auto document = db.Collection(collection).Document(*record.Id);
+        Await(document.Set(ToDocument(record)));
+        auto snapshot = Await(document.Get());
+        EXPECT_TRUE(snapshot.Exists());
+        EXPECT_EQ(FromDocument<Record>(snapshot.GetData()), record) << collection;
+    };
+    roundTrip(Sample<Match>(), "matches");
+    roundTrip(Sample<Ticket>(), "tickets");
+    roundTrip(Sample<Notification>(), "notifications");
+    roundTrip(Sample<DailyStats>(), "daily-stats");
+    roundTrip(Sample<DailyTicketStats>(), "daily-ticket-stats");
+    EXPECT_TRUE(Await(db.Document("daily-stats/05-03-2026").Get()).Exists());
+}

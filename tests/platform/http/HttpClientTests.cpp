@@ -176,6 +176,11 @@ TEST_F(HttpClientTest, ResetAbortsTransfersLeftRunning)
     }
     Engine::Reset();
     EXPECT_TRUE(PumpUntil([] { return HttpClient::ActiveTransferCount() == 0; }));
+
+    // A request sent right after the reset is not caught by it.
+    server.Route("/ok", 200);
+    Engine::Reset();
+    EXPECT_TRUE(Send(HttpRequest::Get(server.Url("/ok"))).IsSuccess());
 }
 
 TEST(ReachabilityTest, OverrideWinsUntilTheEngineResets)

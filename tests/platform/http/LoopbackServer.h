@@ -5,9 +5,10 @@
 // connections and closes them without a word, for "the server dropped us". Requests are counted per path.
 //
 // Transfers finish in real time on the HTTP layer's thread, so tests pump frames until the task they wait
-// for has ended (PumpUntil), never asserting how long anything took.
+// for has ended (tests/support/PumpUntil.h), never asserting how long anything took.
 
 #include "platform/engine/Engine.h"
+#include "tests/support/PumpUntil.h"
 
 #include <httplib.h>
 
@@ -28,19 +29,6 @@
 
 namespace ZentorTests {
 
-// Runs frames (1/60 s of virtual time each, with a short real pause so the transfer thread gets its turn)
-// until `done` holds; false when it did not within `maxSeconds` of virtual time.
-inline bool PumpUntil(const std::function<bool()>& done, double maxSeconds = 600.0)
-{
-    return Platform::Engine::Engine::RunUntil(
-        [&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
-        },
-        maxSeconds);
-}
-
 class LoopbackServer {
 public:
     struct Answer {
@@ -51,10 +39,14 @@ public:
 
     LoopbackServer()
     {
+        // One request per connection, so stopping never waits out a kept-alive connection.
+        server.set_keep_alive_max_count(1);
         server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
         server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
+        // Stopping a server that has not entered its accept loop yet would leave the loop running for ever.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         StartDropper();
     }
 

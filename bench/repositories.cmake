@@ -1,0 +1,1 @@
+zentor_bench(repositories_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/repositories_bench.cpp DEPS common_database)

@@ -1,0 +1,34 @@
+#include "framework/services/advertising/AdLoadingUtils.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+#include <exception>
+
+namespace BrimwoodFramework::Services::Advertising {
+
+void AdLoadingUtils::LoadAdContainer(IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading)
+{
+    if (container.IsLoaded() && !forceAdLoading) return;
+    std::string id = container.AdIdentifier();
+    auto [entry, added] = timestamps.try_emplace(id, DefaultTimestamp);
+    double now = ::Platform::Engine::Time::realtimeSinceStartup();
+    if (!forceAdLoading && now - entry->second < adLoadingInterval) return;
+    container.LoadAd();
+    timestamps[id] = now;
+}
+
+void AdLoadingUtils::LoadAdContainers(const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps,
+    float adLoadingInterval)
+{
+    for (const auto& container : containers) {
+        if (!container) continue;
+        try {
+            LoadAdContainer(*container, timestamps, adLoadingInterval, false);
+        } catch (const std::exception& e) {
+            ::Platform::Engine::Log::Error("Error loading ad container " + container->ToString() + ": " + e.what());
+        }
+    }
+}
+
+} // namespace BrimwoodFramework::Services::Advertising

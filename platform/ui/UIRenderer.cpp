@@ -1,0 +1,544 @@
+// The UI renderer. Sections: state, brushes from meshes, drawing a tree (graphics, effects, masks),
+// the screen and subtrees.
+
+#include "platform/ui/UIRenderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawContext.h"
+#include "platform/ui/Effects.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Masks.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace Platform::UI {
+
+// --- State
+
+namespace {
+
+struct RendererState {
+    Render::Image frame;
+    std::uint64_t drawn { 0 };
+    bool forced { true };
+    bool autoRender { false };
+    Engine::Color clear { Engine::Color::black };
+    bool hooked { false };
+};
+
+RendererState& R()
+{
+    static RendererState state;
+    if (!state.hooked) {
+        state.hooked = true;
+        UISystem::OnReset([] {
+            auto& s = R();
+            s.frame = Render::Image();
+            s.drawn = 0;
+            s.forced = true;
+            s.autoRender = false;
+            s.clear = Engine::Color::black;
+        });
+    }
+    return state;
+}
+
+Engine::Color Mul(Engine::Color a, Engine::Color b) { return { a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a }; }
+
+bool Near(Engine::Color a, Engine::Color b)
+{
+    constexpr float e = 1.0f / 512;
+    return std::fabs(a.r - b.r) < e && std::fabs(a.g - b.g) < e && std::fabs(a.b - b.b) < e && std::fabs(a.a - b.a) < e;
+}
+
+} // namespace
+
+Render::Brush MultiplyAlpha(const Render::Brush& brush, float alpha)
+{
+    if (alpha >= 1) return brush;
+    return std::visit(
+        [alpha](auto value) -> Render::Brush {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, Engine::Color>) {
+                value.a *= alpha;
+            } else if constexpr (std::is_same_v<T, Render::QuadColors>) {
+                value.TopLeft.a *= alpha;
+                value.TopRight.a *= alpha;
+                value.BottomRight.a *= alpha;
+                value.BottomLeft.a *= alpha;
+            } else {
+                for (auto& stop : value.Stops) stop.Color.a *= alpha;
+            }
+            return Render::Brush(value);
+        },
+        brush.Value());
+}
+
+void FillThroughShape(Render::Painter& painter, const Render::Rect& bounds, const Render::Brush& brush, const std::function<void()>& drawShape)
+{
+    if (bounds.IsEmpty()) return;
+    cairo_t* cr = painter.Context();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, bounds.X, bounds.Y, bounds.Width, bounds.Height);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    drawShape();
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    painter.FillRect(bounds, brush);
+    cairo_pattern_t* fill = cairo_pop_group(cr);
+    cairo_set_source(cr, fill);
+    cairo_mask(cr, shape);
+    cairo_restore(cr);
+    cairo_pattern_destroy(fill);
+    cairo_pattern_destroy(shape);
+}
+
+// --- Brushes from meshes
+
+namespace {
+
+// A colour per distinct coordinate along one axis, when every vertex's colour follows that coordinate only.
+std::optional<std::vector<std::pair<float, Engine::Color>>> AlongAxis(const std::vector<UIVertex>& verts, Engine::Color tint, int axis)
+{
+    std::vector<std::pair<float, Engine::Color>> stops;
+    for (auto& v : verts) {
+        float p = axis == 0 ? v.position.x : v.position.y;
+        Engine::Color c = Mul(v.color, tint);
+        auto found = std::find_if(stops.begin(), stops.end(), [p](auto& s) { return std::fabs(s.first - p) < 0.01f; });
+        if (found == stops.end())
+            stops.emplace_back(p, c);
+        else if (!Near(found->second, c))
+            return std::nullopt;
+    }
+    std::sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return stops;
+}
+
+// The brush that paints the mesh's colours over the rectangle, when the colours are expressible as one
+// (uniform, per corner, or along one axis); nothing for other meshes.
+std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engine::Color tint)
+{
+    const auto& verts = mesh.vertices();
+    if (verts.empty() || mesh.indices().empty()) return Render::Brush(Engine::Color::clear);
+    Engine::Color first = Mul(verts[0].color, tint);
+    if (std::all_of(verts.begin(), verts.end(), [&](auto& v) { return Near(Mul(v.color, tint), first); })) return Render::Brush(first);
+    if (local.width <= 0 || local.height <= 0) return Render::Brush(first);
+    if (verts.size() == 4) {
+        std::optional<Engine::Color> tl, tr, br, bl;
+        for (auto& v : verts) {
+            bool left = std::fabs(v.position.x - local.xMin()) < 0.01f, right = std::fabs(v.position.x - local.xMax()) < 0.01f;
+            bool bottom = std::fabs(v.position.y - local.yMin()) < 0.01f, top = std::fabs(v.position.y - local.yMax()) < 0.01f;
+            Engine::Color c = Mul(v.color, tint);
+            if (left && top) tl = c;
+            if (right && top) tr = c;
+            if (right && bottom) br = c;
+            if (left && bottom) bl = c;
+        }
+        if (tl && tr && br && bl) return Render::Brush(Render::QuadColors { *tl, *tr, *br, *bl });
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        auto stops = AlongAxis(verts, tint, axis);
+        if (!stops || stops->size() < 2) continue;
+        Render::LinearGradient gradient;
+        gradient.Direction = axis == 0 ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
+        float start = axis == 0 ? local.xMin() : local.yMin(), length = axis == 0 ? local.width : local.height;
+        for (auto& [p, c] : *stops) gradient.Stops.push_back({ std::clamp((p - start) / length, 0.0f, 1.0f), c });
+        return Render::Brush(std::move(gradient));
+    }
+    return std::nullopt;
+}
+
+// --- Drawing a tree
+
+// World units map to painter units by x - leftX, topY - y: painter Y grows downwards.
+struct View {
+    float leftX { 0 };
+    float topY { 0 };
+};
+
+class TreePainter {
+public:
+    TreePainter(Render::Painter& painter, View view, float pixelsPerUnit, Render::Rect bounds, bool inlineCanvases)
+        : painter(painter)
+        , view(view)
+        , pixelsPerUnit(pixelsPerUnit)
+        , visible(bounds)
+        , inlineCanvases(inlineCanvases)
+    {
+    }
+
+    void DrawNode(const Engine::GameObject& object, float alpha, bool isRoot);
+
+private:
+    Render::Rect ToPainter(const Rect& world) const { return { world.x - view.leftX, view.topY - world.yMax(), world.width, world.height }; }
+    Render::Point ToPainter(Vector2 world) const { return { world.x - view.leftX, view.topY - world.y }; }
+    void DrawGraphic(const Graphic& graphic, const RectTransform& rect, float alpha);
+    void DrawGeneralMesh(const Graphic& graphic, DrawContext& context, const RectTransform& rect);
+    void DrawChildren(const Engine::GameObject& object, float alpha);
+    void DrawClipped(const Engine::GameObject& object, const RectTransform& rect, float alpha);
+    void WithVisible(Render::Rect area, const std::function<void()>& draw);
+
+    Render::Painter& painter;
+    View view;
+    float pixelsPerUnit;
+    Render::Rect visible;
+    bool inlineCanvases;
+};
+
+bool Overlap(const Render::Rect& a, const Render::Rect& b)
+{
+    return a.Right() > b.X && a.X < b.Right() && a.Bottom() > b.Y && a.Y < b.Bottom();
+}
+
+Render::Rect IntersectRects(const Render::Rect& a, const Render::Rect& b)
+{
+    float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y), x1 = std::min(a.Right(), b.Right()), y1 = std::min(a.Bottom(), b.Bottom());
+    return { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
+}
+
+void TreePainter::WithVisible(Render::Rect area, const std::function<void()>& draw)
+{
+    Render::Rect saved = visible;
+    visible = IntersectRects(visible, area);
+    if (!visible.IsEmpty()) draw();
+    visible = saved;
+}
+
+void TreePainter::DrawNode(const Engine::GameObject& object, float alpha, bool isRoot)
+{
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    if (!isRoot && !inlineCanvases) {
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot()) return;
+    }
+    for (auto* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    }
+    if (alpha <= 0.001f) return;
+    auto* rect = RectTransform::Of(&object);
+    if (!rect) {
+        DrawChildren(object, alpha);
+        return;
+    }
+    auto* mask = object.GetComponent<Mask>();
+    bool hideGraphic = mask && mask->enabled() && !mask->showMaskGraphic();
+    if (!hideGraphic) {
+        for (auto* graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            DrawGraphic(*graphic, *rect, alpha);
+            break;
+        }
+    }
+    if (!object.children().empty()) DrawClipped(object, *rect, alpha);
+}
+
+void TreePainter::DrawChildren(const Engine::GameObject& object, float alpha)
+{
+    for (auto& child : object.children()) DrawNode(*child, alpha, false);
+}
+
+// Children under the masks of their parent: a hard rectangle clip, a soft-edged one (drawn to a group and
+// faded at the edges), or the shape of the mask's graphic (drawn to a group and masked by that shape).
+void TreePainter::DrawClipped(const Engine::GameObject& object, const RectTransform& rect, float alpha)
+{
+    auto* rectMask = object.GetComponent<RectMask2D>();
+    auto* softMask = object.GetComponent<SoftMask>();
+    auto* shapeMask = object.GetComponent<Mask>();
+    bool useRect = rectMask && rectMask->enabled();
+    bool useSoft = softMask && softMask->enabled();
+    bool useShape = shapeMask && shapeMask->enabled();
+    if (!useRect && !useSoft && !useShape) {
+        DrawChildren(object, alpha);
+        return;
+    }
+    cairo_t* cr = painter.Context();
+    Render::Rect area = ToPainter(useRect ? rectMask->ClipRect() : rect.WorldRect());
+    Vector2 soft {};
+    if (useRect) soft = rectMask->softness();
+    if (useSoft) soft = { std::max(soft.x, softMask->softness()), std::max(soft.y, softMask->softness()) };
+    Vector2 scale = rect.lossyScale();
+    soft = { soft.x * std::fabs(scale.x), soft.y * std::fabs(scale.y) };
+
+    const Graphic* shapeGraphic = nullptr;
+    if (useShape)
+        for (auto* graphic : object.GetComponents<Graphic>())
+            if (graphic->isActiveAndEnabled()) {
+                shapeGraphic = graphic;
+                break;
+            }
+
+    auto guard = painter.Save();
+    painter.ClipRect(area);
+    bool layered = soft.x > 0 || soft.y > 0 || shapeGraphic;
+    if (!layered) {
+        WithVisible(area, [&] { DrawChildren(object, alpha); });
+        return;
+    }
+    cairo_push_group(cr);
+    WithVisible(area, [&] { DrawChildren(object, alpha); });
+    cairo_pattern_t* content = cairo_pop_group(cr);
+
+    if (shapeGraphic) {
+        // The mask's own shape, opaque: only its alpha counts.
+        cairo_push_group(cr);
+        DrawContext context { painter, ToPainter(rect.WorldRect()), Render::Brush(Engine::Color::white), 1, rect.lossyScale(), pixelsPerUnit };
+        shapeGraphic->Draw(context);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(content);
+        cairo_pattern_destroy(shape);
+        content = cairo_pop_group(cr);
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        float width = axis == 0 ? soft.x : soft.y;
+        float length = axis == 0 ? area.Width : area.Height;
+        if (!(width > 0) || !(length > 0)) continue;
+        double edge = std::min(0.5, double(width) / double(length));
+        cairo_pattern_t* fade = axis == 0 ? cairo_pattern_create_linear(area.X, 0, area.Right(), 0)
+                                          : cairo_pattern_create_linear(0, area.Y, 0, area.Bottom());
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, edge, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1 - edge, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_push_group(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        cairo_pattern_destroy(content);
+        content = cairo_pop_group(cr);
+    }
+    cairo_set_source(cr, content);
+    cairo_paint(cr);
+    cairo_pattern_destroy(content);
+}
+
+void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect, float alpha)
+{
+    Rect world = rect.WorldRect();
+    if (world.IsEmpty()) return;
+    Render::Rect target = ToPainter(world);
+    std::vector<const Shadow*> effects;
+    float reach = 0;
+    for (auto* shadow : graphic.gameObject()->GetComponents<Shadow>()) {
+        if (!shadow->isActiveAndEnabled()) continue;
+        effects.push_back(shadow);
+        Vector2 d = shadow->effectDistance();
+        reach = std::max(reach, std::fabs(d.x) + std::fabs(d.y) + 3 * shadow->blur());
+    }
+    // Text may run past its rectangle; other graphics stay inside it (plus their effects).
+    bool mayOverflow = dynamic_cast<const Text*>(&graphic) != nullptr;
+    if (!mayOverflow && !Overlap(target.Grown(reach + 1), visible)) return;
+
+    Engine::Color crossFade = graphic.crossFadeColor();
+    const Mesh& mesh = graphic.GetMesh();
+    std::optional<Render::Brush> brush = MeshBrush(mesh, rect.rect(), crossFade);
+    DrawContext context { painter, target, brush ? MultiplyAlpha(*brush, alpha) : Render::Brush(Engine::Color { 1, 1, 1, alpha }), alpha,
+        rect.lossyScale(), pixelsPerUnit };
+    Vector2 scale = rect.lossyScale();
+
+    // Sharp copies first (shadows without blur, outlines), in the effect's colour.
+    std::vector<const Shadow*> blurred;
+    for (const Shadow* effect : effects) {
+        Engine::Color color = effect->effectColor();
+        color.a *= alpha * (effect->useGraphicAlpha() ? graphic.color().a * crossFade.a : 1.0f);
+        if (effect->blur() > 0 && effect->CopyCount() == 1) {
+            blurred.push_back(effect);
+            continue;
+        }
+        for (int i = 0; i < effect->CopyCount(); ++i) {
+            Vector2 d = effect->CopyOffset(i);
+            DrawContext copy = context;
+            copy.rect = target.Translated(d.x * scale.x, -d.y * scale.y);
+            copy.tint = Render::Brush(color);
+            graphic.Draw(copy);
+        }
+    }
+    std::vector<Render::Painter::StateGuard> shadows;
+    for (const Shadow* effect : blurred) {
+        Engine::Color color = effect->effectColor();
+        color.a *= alpha * (effect->useGraphicAlpha() ? graphic.color().a * crossFade.a : 1.0f);
+        Vector2 d = effect->effectDistance();
+        Render::Rect bounds = mayOverflow ? target.Grown(target.Height) : target;
+        shadows.push_back(painter.PushShadow(bounds, Render::ShadowStyle { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() }));
+    }
+    if (brush)
+        graphic.Draw(context);
+    else
+        DrawGeneralMesh(graphic, context, rect);
+    while (!shadows.empty()) shadows.pop_back();
+}
+
+// A mesh whose colours no single brush describes: its triangles are painted as a cairo mesh, through the
+// graphic's own alpha.
+void TreePainter::DrawGeneralMesh(const Graphic& graphic, DrawContext& context, const RectTransform& rect)
+{
+    const Mesh& mesh = graphic.GetMesh();
+    cairo_t* cr = painter.Context();
+    Engine::Color crossFade = graphic.crossFadeColor();
+    cairo_pattern_t* pattern = cairo_pattern_create_mesh();
+    const auto& verts = mesh.vertices();
+    const auto& indices = mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= mesh.currentVertCount() || b >= mesh.currentVertCount() || c >= mesh.currentVertCount()) continue;
+        const UIVertex* corner[3] = { &verts[std::size_t(a)], &verts[std::size_t(b)], &verts[std::size_t(c)] };
+        cairo_mesh_pattern_begin_patch(pattern);
+        for (int k = 0; k < 3; ++k) {
+            Render::Point p = ToPainter(rect.TransformPoint({ corner[k]->position.x, corner[k]->position.y }));
+            if (k == 0)
+                cairo_mesh_pattern_move_to(pattern, p.X, p.Y);
+            else
+                cairo_mesh_pattern_line_to(pattern, p.X, p.Y);
+        }
+        for (int k = 0; k < 4; ++k) {
+            Engine::Color color = Mul(corner[k % 3]->color, crossFade);
+            cairo_mesh_pattern_set_corner_color_rgba(pattern, unsigned(k), color.r, color.g, color.b, color.a * context.alpha);
+        }
+        cairo_mesh_pattern_end_patch(pattern);
+    }
+    cairo_save(cr);
+    cairo_push_group(cr);
+    DrawContext shape = context;
+    shape.tint = Render::Brush(Engine::Color::white);
+    graphic.Draw(shape);
+    cairo_pattern_t* alphaShape = cairo_pop_group(cr);
+    cairo_set_source(cr, pattern);
+    cairo_mask(cr, alphaShape);
+    cairo_restore(cr);
+    cairo_pattern_destroy(alphaShape);
+    cairo_pattern_destroy(pattern);
+}
+
+// The clip of the masks above a nested canvas drawn on its own, in world units.
+std::optional<Rect> InheritedClip(const Engine::GameObject* object)
+{
+    std::optional<Rect> clip;
+    for (const Engine::GameObject* o = object; o; o = o->parent()) {
+        auto* rect = RectTransform::Of(o);
+        if (!rect) continue;
+        std::optional<Rect> area;
+        if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) area = mask->ClipRect();
+        bool shape = (o->GetComponent<Mask>() && o->GetComponent<Mask>()->enabled()) || (o->GetComponent<SoftMask>() && o->GetComponent<SoftMask>()->enabled());
+        if (shape) area = area ? area->Intersect(rect->WorldRect()) : rect->WorldRect();
+        if (area) clip = clip ? clip->Intersect(*area) : *area;
+    }
+    return clip;
+}
+
+} // namespace
+
+// --- The screen and subtrees
+
+bool UIRenderer::NeedsRedraw()
+{
+    auto& s = R();
+    Vector2 screen = ScreenPixelSize();
+    return s.forced || UISystem::NeedsRedraw() || s.frame.Width() != int(screen.x) || s.frame.Height() != int(screen.y);
+}
+
+void UIRenderer::Invalidate() { R().forced = true; }
+
+const Render::Image& UIRenderer::RenderScreen()
+{
+    RenderIfNeeded();
+    return R().frame;
+}
+
+bool UIRenderer::RenderIfNeeded()
+{
+    UISystem::RunDirtyLayouts();
+    if (!NeedsRedraw()) return false;
+    auto& s = R();
+    Vector2 screen = ScreenPixelSize();
+    int width = int(screen.x), height = int(screen.y);
+    if (s.frame.Width() != width || s.frame.Height() != height) s.frame = Render::Image(width, height);
+    {
+        Render::Painter painter(s.frame);
+        painter.Clear(s.clear);
+        for (Canvas* canvas : CanvasesInDrawOrder()) {
+            float scale = canvas->scaleFactor();
+            auto guard = painter.Save();
+            painter.Scale(scale, scale);
+            Vector2 size = canvas->rootCanvas()->size();
+            Render::Rect bounds { 0, 0, size.x, size.y };
+            float alpha = 1;
+            if (!canvas->isRootCanvas()) {
+                const Engine::GameObject* parent = canvas->gameObject()->parent();
+                alpha = CanvasGroup::StateOf(parent).alpha;
+                if (auto clip = InheritedClip(parent)) {
+                    Render::Rect area { clip->x, size.y - clip->yMax(), clip->width, clip->height };
+                    painter.ClipRect(area);
+                    bounds = IntersectRects(bounds, area);
+                }
+            }
+            TreePainter tree(painter, View { 0, size.y }, scale, bounds, false);
+            tree.DrawNode(*canvas->gameObject(), alpha, true);
+        }
+    }
+    UISystem::ClearRedraw();
+    s.forced = false;
+    ++s.drawn;
+    return true;
+}
+
+const Render::Image& UIRenderer::LastFrame() { return R().frame; }
+
+std::uint64_t UIRenderer::FramesDrawn() { return R().drawn; }
+
+void UIRenderer::SetClearColor(Engine::Color color)
+{
+    R().clear = color;
+    R().forced = true;
+}
+
+Engine::Color UIRenderer::ClearColor() { return R().clear; }
+
+void UIRenderer::SetAutoRender(bool enabled)
+{
+    UISystem::EnsureRegistered();
+    R().autoRender = enabled;
+}
+
+bool UIRenderer::AutoRender() { return R().autoRender; }
+
+void UIRenderer::AutoRenderTick()
+{
+    if (R().autoRender) RenderIfNeeded();
+}
+
+Render::Image UIRenderer::RenderSubtree(const RectTransform& root, int width, int height, Engine::Color background)
+{
+    if (width <= 0 || height <= 0) return {};
+    UISystem::RunDirtyLayouts();
+    Render::Image out(width, height);
+    {
+        Render::Painter painter(out);
+        painter.Clear(background);
+        Rect world = root.WorldRect();
+        if (!world.IsEmpty() && root.gameObject()) {
+            float sx = float(width) / world.width, sy = float(height) / world.height;
+            painter.Scale(sx, sy);
+            TreePainter tree(painter, View { world.x, world.yMax() }, std::max(sx, sy), { 0, 0, world.width, world.height }, true);
+            tree.DrawNode(*root.gameObject(), 1, true);
+        }
+    }
+    return out;
+}
+
+} // namespace Platform::UI
