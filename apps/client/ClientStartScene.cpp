@@ -1,5 +1,6 @@
 #include "apps/client/ClientStartScene.h"
 
+#include "framework/release_platform/PlatformDataSo.h"
 #include "framework/services/common/ScriptedService.h"
 #include "framework/services/common/ServicesInitializer.h"
 #include "framework/services/firebase/FirebaseServices.h"
@@ -29,10 +30,10 @@ void BuildStartScene(Platform::Engine::Scene&)
     GameObject::Create("RemoteConfigManager", services)
         ->AddComponent<BrimwoodFramework::Services::FirebaseSDK::RemoteConfigManager>()
         ->SetServiceType(ServiceType::RemoteConfig);
-    // Its store platform is the build's own asset (UpdatedSo/PlatformDataSo).
-    GameObject::Create("AppUpdaterManager", services)
-        ->AddComponent<BrimwoodFramework::Services::AutomaticUpdates::AppUpdaterManager>()
-        ->SetServiceType(ServiceType::AppUpdater);
+    auto* updater = GameObject::Create("AppUpdaterManager", services)
+                        ->AddComponent<BrimwoodFramework::Services::AutomaticUpdates::AppUpdaterManager>();
+    updater->SetServiceType(ServiceType::AppUpdater);
+    updater->platformData = BrimwoodFramework::ReleasePlatform::DataSo::PlatformDataSo::Instance();
 
     // Until the other services exist, scripted ones stand in for them with every kind of start-up: at once,
     // after a delay, failing, and one (ClientRepository) without a component.
@@ -58,7 +59,12 @@ void BuildStartScene(Platform::Engine::Scene&)
     static Platform::Engine::Connection mandatory;
     static Platform::Engine::Connection all;
     mandatory = initializer->onMandatoryServicesInitialised.Connect([] { Log::Info("Start scene: mandatory services are ready."); });
-    all = initializer->onAllServicesInitialised.Connect([] { Log::Info("Start scene: every service has reported."); });
+    all = initializer->onAllServicesInitialised.Connect([initializer] {
+        std::string order;
+        for (auto type : initializer->CompletedServices())
+            order += (order.empty() ? "" : ", ") + BrimwoodFramework::Utility::EnumToString(type);
+        Log::Info("Start scene: every service has reported, in this order: " + order + ".");
+    });
 }
 
 } // namespace ClientApp

@@ -1,7 +1,6 @@
 // The client app. It builds its start scene in code and runs the frame loop.
 
 #include "apps/client/ClientStartScene.h"
-#include "framework/services/common/ScriptedService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -30,9 +29,6 @@ int main(int, char**)
     };
     bool done = Engine::RunUntil(initializerGone, 10.0);
 
-    std::string order;
-    for (auto& name : BrimwoodFramework::Services::Common::Local::StartLog()) order += (order.empty() ? "" : ", ") + name;
-    std::printf("Started in order: %s\n", order.c_str());
     std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
         Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
     PlayerPrefs::Save();

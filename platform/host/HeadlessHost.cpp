@@ -2,7 +2,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/render/ImageCodec.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Platform::Host {
 
@@ -13,13 +17,26 @@ namespace {
 constexpr int dragFrames = 10;
 } // namespace
 
-HeadlessHost::HeadlessHost(IHostSurface& s, double f)
+HeadlessHost::HeadlessHost(IHostSurface& s, double f, Pacing p)
     : surface(s)
     , frameSeconds(f)
+    , pacing(p)
 {
 }
 
-void HeadlessHost::RunFrames(double seconds) { Engine::RunFor(seconds, frameSeconds); }
+void HeadlessHost::Frame()
+{
+    auto start = std::chrono::steady_clock::now();
+    Engine::Step(frameSeconds);
+    if (pacing == Pacing::RealTime)
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds)));
+}
+
+void HeadlessHost::RunFrames(double seconds)
+{
+    double start = Platform::Engine::Time::realtimeSinceStartup();
+    while (Platform::Engine::Time::realtimeSinceStartup() - start < seconds - 1e-9) Frame();
+}
 
 bool HeadlessHost::Run(const std::vector<ScriptCommand>& commands, std::ostream& out)
 {
@@ -45,7 +62,7 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
         surface.SetForeground(false);
         RunFrames(command.seconds);
         surface.SetForeground(true);
-        Engine::Step(frameSeconds);
+        Frame();
         return true;
     case Kind::Tap:
     case Kind::Drag:
@@ -54,30 +71,30 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
         if (!center) return Fail(command, "no active element at " + command.path, out);
         if (command.kind == Kind::Scroll) {
             surface.Scroll(*center, command.dx);
-            Engine::Step(frameSeconds);
+            Frame();
             return true;
         }
         surface.PointerDown(*center);
-        Engine::Step(frameSeconds);
+        Frame();
         Render::Point end = *center;
         if (command.kind == Kind::Drag) {
             for (int i = 1; i <= dragFrames; ++i) {
                 end = { center->X + command.dx * float(i) / dragFrames, center->Y + command.dy * float(i) / dragFrames };
                 surface.PointerMove(end);
-                Engine::Step(frameSeconds);
+                Frame();
             }
         }
         surface.PointerUp(end);
-        Engine::Step(frameSeconds);
+        Frame();
         return true;
     }
     case Kind::Type:
         surface.TypeText(command.text);
-        Engine::Step(frameSeconds);
+        Frame();
         return true;
     case Kind::Key:
         surface.KeyDown(command.key);
-        Engine::Step(frameSeconds);
+        Frame();
         return true;
     case Kind::Screenshot: {
         auto written = Render::WritePngFile(surface.Render(), command.text);

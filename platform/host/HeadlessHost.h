@@ -14,7 +14,11 @@ namespace Platform::Host {
 
 class HeadlessHost {
 public:
-    explicit HeadlessHost(IHostSurface& surface, double frameSeconds = 1.0 / 60.0);
+    // Virtual: frames run as fast as they can (tests). RealTime: each frame also waits for its share of
+    // the wall clock, so work that completes in real time (HTTP answers) keeps pace with the script's waits.
+    enum class Pacing { Virtual, RealTime };
+
+    explicit HeadlessHost(IHostSurface& surface, double frameSeconds = 1.0 / 60.0, Pacing pacing = Pacing::Virtual);
 
     // Runs every command in order; returns false (after writing the reason to `out`) at the first failure.
     bool Run(const std::vector<ScriptCommand>& commands, std::ostream& out);
@@ -24,9 +28,11 @@ public:
 private:
     bool Execute(const ScriptCommand& command, std::ostream& out);
     bool Fail(const ScriptCommand& command, const std::string& message, std::ostream& out);
+    void Frame();
 
     IHostSurface& surface;
     double frameSeconds;
+    Pacing pacing;
 };
 
 } // namespace Platform::Host

@@ -48,7 +48,7 @@ int RunHost(IHostSurface& surface, const HostOptions& options)
         return 0;
     }
 
-    HeadlessHost host(surface);
+    HeadlessHost host(surface, 1.0 / 60.0, HeadlessHost::Pacing::RealTime);
     if (options.script.empty()) {
         host.RunFrames(options.seconds);
         std::cout << surface.Dump();

@@ -26,6 +26,13 @@ std::vector<SpriteRef>& DefaultSprites()
     return sprites;
 }
 
+// Texts shaped with an older default sprite list shape again.
+std::uint64_t& DefaultSpritesVersion()
+{
+    static std::uint64_t version = 0;
+    return version;
+}
+
 Render::HorizontalAlignment HorizontalOf(TextAlignment a)
 {
     switch (a) {
@@ -63,6 +70,7 @@ struct LayoutKey {
 // Shaped layouts keyed by font size and colour (a fade reshapes; a size fit tries several sizes), plus the
 // auto-size result for the last rectangle. Everything goes when the text or a setting changes.
 struct Text::Cache {
+    std::uint64_t spritesVersion { DefaultSpritesVersion() };
     std::vector<std::pair<LayoutKey, std::unique_ptr<Render::TextLayout>>> layouts;
     std::optional<std::pair<Vector2, float>> fitted;
 };
@@ -156,6 +164,8 @@ void Text::SetLineSpacing(float value)
 void Text::SetDefaultSpriteAsset(std::vector<SpriteRef> value)
 {
     DefaultSprites() = std::move(value);
+    ++DefaultSpritesVersion();
+    UISystem::MarkAllLayoutDirty();
     UISystem::MarkRedraw();
 }
 
@@ -189,7 +199,7 @@ Render::TextStyle Text::StyleAt(float fontSize, Engine::Color color) const
 
 const Render::TextLayout& Text::LayoutAt(float fontSize, Engine::Color color) const
 {
-    if (!cache) cache = std::make_unique<Cache>();
+    if (!cache || cache->spritesVersion != DefaultSpritesVersion()) cache = std::make_unique<Cache>();
     LayoutKey key { fontSize, color };
     for (auto& [k, layout] : cache->layouts)
         if (k == key) return *layout;
@@ -208,7 +218,7 @@ Vector2 Text::LocalSize() const
 float Text::FittedSize(Vector2 box) const
 {
     if (!autoSize) return size;
-    if (!cache) cache = std::make_unique<Cache>();
+    if (!cache || cache->spritesVersion != DefaultSpritesVersion()) cache = std::make_unique<Cache>();
     if (cache->fitted && cache->fitted->first == box) return cache->fitted->second;
     float low = std::floor(std::min(sizeMin, sizeMax)), high = std::floor(std::max(sizeMin, sizeMax));
     auto fits = [&](float candidate) {

@@ -77,5 +77,7 @@ void Toggle::OnDisable()
     Selectable::OnDisable();
 }
 
+Graphic* Toggle::graphic() const { return checkMark.Get(); }
+ToggleGroup* Toggle::group() const { return groupValue.Get(); }
 
 } // namespace Platform::UI

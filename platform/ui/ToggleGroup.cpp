@@ -55,7 +55,5 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify)
     }
 }
 
-Graphic* Toggle::graphic() const { return checkMark.Get(); }
-ToggleGroup* Toggle::group() const { return groupValue.Get(); }
 
 } // namespace Platform::UI

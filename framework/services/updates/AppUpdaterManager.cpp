@@ -126,6 +126,8 @@ bool AppUpdaterManager::ShouldForceUpdate(std::string_view local, std::string_vi
 
 void AppUpdaterManager::OnEnable()
 {
+    // A second updater destroys itself in its creation step and must not listen.
+    if (IsDestroyed()) return;
     remoteConfigConnection = RemoteConfigManager::OnRemoteConfigFetched().Connect([this] { OnRemoteConfigFetched(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
@@ -169,6 +170,42 @@ TEST_F(LayoutTest, LayoutRunsOnlyForChangedTreesAndOnDemand)
     LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
     EXPECT_EQ(counter->passes, after + 2);
     EXPECT_NEAR(row->WorldRect().x, 0, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutTest, TextsFitTheirBoxAndReportWhatTheyShow)
+{
+    auto* text = CreateUIObject<Text>("Label", root());
+    text->rectTransform()->SetSizeDelta({ 400, 60 });
+    text->SetText("Champions of the northern league");
+    text->SetEnableWordWrapping(false);
+    text->SetEnableAutoSizing(true);
+    text->SetFontSizeMin(10);
+    text->SetFontSizeMax(80);
+    float fitted = text->currentFontSize();
+    EXPECT_GE(fitted, 10);
+    EXPECT_LT(fitted, 80);
+    EXPECT_LE(text->GetRenderedValues().x, 400.5f);
+    // One size larger would not fit.
+    Text* probe = CreateUIObject<Text>("Probe", root());
+    probe->SetText(text->text());
+    probe->SetFontSize(fitted + 1);
+    EXPECT_GT(probe->GetPreferredValues().x, 400);
+    EXPECT_FALSE(text->isTextTruncated());
+
+    text->SetEnableAutoSizing(false);
+    text->SetFontSize(40);
+    text->SetOverflowMode(TextOverflowMode::Truncate);
+    text->SetEnableWordWrapping(true);
+    text->rectTransform()->SetSizeDelta({ 300, 60 });
+    EXPECT_EQ(text->lineCount(), 1); // a second line would not fit the height
+    EXPECT_TRUE(text->isTextTruncated());
+    EXPECT_EQ(text->GetParsedText(), "Champions of the northern league");
+    text->SetText("<color=#FF0000FF>Red</color> <sprite=0>");
+    EXPECT_EQ(text->GetParsedText(), "Red \xEF\xBF\xBC");
 }
 
 } // namespace
