@@ -1,7 +1,6 @@
 #include "platform/ui/Masks.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Effects.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
@@ -64,32 +63,5 @@ void SoftMask::OnEnable()
     UISystem::MarkRedraw();
 }
 void SoftMask::OnDisable() { UISystem::MarkRedraw(); }
-
-void Shadow::SetEffectColor(Engine::Color value)
-{
-    colorValue = value;
-    UISystem::MarkRedraw();
-}
-void Shadow::SetEffectDistance(Vector2 value)
-{
-    distance = value;
-    UISystem::MarkRedraw();
-}
-void Shadow::SetUseGraphicAlpha(bool value)
-{
-    useAlpha = value;
-    UISystem::MarkRedraw();
-}
-void Shadow::SetBlur(float value)
-{
-    blurValue = std::isfinite(value) ? std::max(0.0f, value) : 0.0f;
-    UISystem::MarkRedraw();
-}
-void Shadow::OnEnable()
-{
-    UISystem::EnsureRegistered();
-    UISystem::MarkRedraw();
-}
-void Shadow::OnDisable() { UISystem::MarkRedraw(); }
 
 } // namespace Platform::UI

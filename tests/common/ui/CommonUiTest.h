@@ -80,6 +80,16 @@ protected:
         return rect;
     }
 
+    // A tap at the centre of a component's rectangle (canvas units are screen pixels here).
+    static void Tap(const Platform::Engine::Component* component)
+    {
+        auto centre = Platform::UI::RectTransform::Of(component->gameObject())->WorldRect().center();
+        Platform::UI::Input::InjectPointerDown(centre);
+        Frame();
+        Platform::UI::Input::InjectPointerUp(centre);
+        Frame();
+    }
+
     Platform::UI::Canvas* canvas { nullptr };
     Platform::UI::EventSystem* events { nullptr };
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UITweens.h"
 
 namespace Common::DatePicker {
 
@@ -116,6 +117,8 @@ DateDisplayObject* DatePickerOrchestrator::SpawnTile(RectTransform* slot, const 
     }
     GameObject* object = GameObject::Instantiate(*dateDisplayTemplate->gameObject(), slot->gameObject());
     object->SetAsFirstSibling();
+    // The template may be kept inactive; a spawned tile is shown.
+    object->SetActive(true);
     auto* tile = object->GetComponent<DateDisplayObject>();
     tile->Initialise(day, focused, duration, ease);
     SetWorldX(RectTransform::Of(object), WorldX(slot));
@@ -205,7 +208,7 @@ void DatePickerOrchestrator::BringInTile(const Date& day, Side side)
     }
     if (tile) {
         tile->UpdateData(day, false);
-        tile->gameObject()->SetParent(slot->gameObject());
+        MoveUnder(tile->gameObject(), slot->gameObject(), Order::First);
     } else {
         if (!dateDisplayTemplate) return;
         GameObject* object = GameObject::Instantiate(*dateDisplayTemplate->gameObject(), slot->gameObject());
@@ -223,10 +226,7 @@ void DatePickerOrchestrator::BringInTile(const Date& day, Side side)
     Tween::Kill(rect);
     SetWorldX(rect, side == Side::Left ? slotX - width : slotX + width);
     object->SetActive(true);
-    Ref<RectTransform> moving(rect);
-    Tween::To([moving] { return WorldX(moving.Get()); }, [moving](float x) { SetWorldX(moving.Get(), x); }, slotX, duration)
-        ->SetEase(ease)
-        ->SetTarget(rect);
+    Platform::UI::DOMoveX(rect, slotX, duration)->SetEase(ease);
 }
 
 void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, bool focused)
@@ -260,10 +260,7 @@ void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, 
         };
     }
     Tween::Kill(rect);
-    Tween::To([moving] { return WorldX(moving.Get()); }, [moving](float x) { SetWorldX(moving.Get(), x); }, target, duration)
-        ->SetEase(ease)
-        ->SetTarget(rect)
-        ->OnComplete(std::move(done));
+    Platform::UI::DOMoveX(rect, target, duration)->SetEase(ease)->OnComplete(std::move(done));
 }
 
 void DatePickerOrchestrator::SlideMiddleTile(DateDisplayObject* tile, int increase)
@@ -279,13 +276,10 @@ void DatePickerOrchestrator::SlideMiddleTile(DateDisplayObject* tile, int increa
     Ref<RectTransform> moving(rect);
     Ref<RectTransform> destination(slot);
     Tween::Kill(rect);
-    Tween::To([moving] { return WorldX(moving.Get()); }, [moving](float x) { SetWorldX(moving.Get(), x); }, WorldX(slot), duration)
-        ->SetEase(ease)
-        ->SetTarget(rect)
-        ->OnComplete([self, moving, destination] {
-            if (moving && destination) MoveUnder(moving->gameObject(), destination->gameObject(), Order::First);
-            if (self) self->EndSlide();
-        });
+    Platform::UI::DOMoveX(rect, WorldX(slot), duration)->SetEase(ease)->OnComplete([self, moving, destination] {
+        if (moving && destination) MoveUnder(moving->gameObject(), destination->gameObject(), Order::First);
+        if (self) self->EndSlide();
+    });
 }
 
 void DatePickerOrchestrator::EndSlide()
