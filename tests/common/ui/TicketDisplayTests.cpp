@@ -144,7 +144,7 @@ TEST_F(TicketDisplayTest, InitialisingAgainReplacesWhatWasBuilt)
     EXPECT_EQ(card->TicketId(), "T2");
 }
 
-// The card drawn off-screen as the ticket images are: the PNG is kept under the build folder to look at.
+// The card drawn off-screen as the ticket images are; the PNG stays in the temporary folder to look at.
 TEST_F(TicketDisplayTest, RendersTheCardToPng)
 {
     card->Initialise(Evening(), false);
@@ -155,10 +155,22 @@ TEST_F(TicketDisplayTest, RendersTheCardToPng)
 
     auto image = UIRenderer::RenderSubtree(*rect, int(size.width), int(size.height));
     ASSERT_FALSE(image.IsEmpty());
-    // The card's own colour at a corner inside its padding, the badge's purple beside the date.
+    // Sample the picture at the centre of a part of the card (image rows count from the top).
+    Rect cardRect = rect->WorldRect();
+    auto at = [&](const GameObject* part) {
+        auto centre = RectTransform::Of(part)->WorldRect().center();
+        return image.PixelAt(int(centre.x - cardRect.xMin()), int(cardRect.yMax() - centre.y));
+    };
     EXPECT_EQ(image.PixelAt(8, 8), card->gameObject()->GetComponent<Image>()->color().ToColor32());
+    // The purple badge (its text is drawn over the middle, so look near its left edge).
+    Rect badge = card->statusImage->rectTransform()->WorldRect();
+    EXPECT_EQ(image.PixelAt(int(badge.xMin() - cardRect.xMin() + 6), int(cardRect.yMax() - badge.center().y)), card->_purpleColor.ToColor32());
+    // The one separator line between the two competitions.
+    EXPECT_EQ(at(card->TicketObjects()[1].Get()), card->lineTemplate->GetComponent<Image>()->color().ToColor32());
 
-    auto path = std::filesystem::current_path() / "ticket-display.png";
+    auto folder = std::filesystem::temp_directory_path() / "zentor-common-ui";
+    std::filesystem::create_directories(folder);
+    auto path = folder / "ticket-display.png";
     auto written = Platform::Render::WritePngFile(image, path.string());
     ASSERT_TRUE(written.IsOk()) << written.Error();
     auto decoded = Platform::Render::Image::LoadPng(path.string());

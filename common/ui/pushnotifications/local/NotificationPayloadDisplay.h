@@ -25,7 +25,8 @@ public:
     static std::string EnsureUrlHasScheme(std::string_view text);
     static std::string GetDisplayUrl(std::string_view url);
 
-    bool IsInitialized() const { return m_isInitialized; }
+    // Whether Initialise was given a URL to open.
+    bool HasPayload() const { return m_isInitialized; }
     const std::string& UrlPayload() const { return m_urlPayload; }
 
     void VisitReferences(Platform::Engine::ReferenceVisitor& visitor) override;
