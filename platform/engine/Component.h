@@ -76,6 +76,8 @@ private:
     bool isEnabled { true };
     bool enabledCalled { false };
     bool started { false };
+    // Where the engine's update list holds this component (kept by the engine).
+    std::size_t registryIndex { std::size_t(-1) };
     std::vector<std::shared_ptr<RoutineState>> routines;
 };
 

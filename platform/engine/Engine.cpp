@@ -34,6 +34,7 @@ struct World {
     std::vector<std::unique_ptr<Object>> freeQueue;
     std::vector<std::shared_ptr<RoutineState>> routines;
     bool inFrame { false };
+    bool componentsRemoved { false };
     std::uint64_t hierarchyVersion { 1 };
 };
 
@@ -97,7 +98,10 @@ void stepRoutines()
     std::erase_if(routines, [](auto& routine) { return routine->Finished(); });
 }
 
-void freeDestroyed()
+
+} // namespace
+
+void Engine::FreeDestroyed()
 {
     // Freeing can run destructors that destroy more objects; loop until the queue stays empty.
     while (!world().freeQueue.empty()) {
@@ -105,10 +109,14 @@ void freeDestroyed()
         world().freeQueue.clear();
         batch.clear();
     }
-    std::erase(world().components, nullptr);
+    // Compact the registry and tell the survivors where they now stand.
+    auto& w = world();
+    if (!w.componentsRemoved) return;
+    w.componentsRemoved = false;
+    auto& components = w.components;
+    std::erase(components, nullptr);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->registryIndex = i;
 }
-
-} // namespace
 
 void Engine::Step(double realSeconds)
 {
@@ -122,7 +130,7 @@ void Engine::Step(double realSeconds)
     stepRoutines();
     runPhase(FramePhase::Tweens);
     runPhase(FramePhase::EndOfFrame);
-    freeDestroyed();
+    FreeDestroyed();
     runPhase(FramePhase::Layout);
     runPhase(FramePhase::Render);
     w.inFrame = false;
@@ -190,13 +198,18 @@ void Engine::Reset()
     SceneManager::UnloadAll();
     for (auto& routine : w.routines) routine->Stop();
     w.routines.clear();
-    // Systems reset after the scenes are gone, so pending waits of destroyed components can end cleanly.
+    // Queued work is dropped, not run: it belongs to the world being torn down and could start new waits.
+    {
+        std::lock_guard lock(w.postMutex);
+        w.posted.clear();
+    }
+    FreeDestroyed();
+    // Systems reset after the scenes are gone, so the waits of destroyed components end cleanly.
     std::vector<std::function<void()>> resets;
     for (auto& system : w.systems)
         if (system.reset) resets.push_back(system.reset);
     for (auto& reset : resets) reset();
-    DrainPosted();
-    freeDestroyed();
+    FreeDestroyed();
     {
         std::lock_guard lock(w.postMutex);
         w.posted.clear();
@@ -206,13 +219,21 @@ void Engine::Reset()
     Screen::SetRefreshRate({});
 }
 
-void Engine::RegisterComponent(Component* component) { world().components.push_back(component); }
+void Engine::RegisterComponent(Component* component)
+{
+    component->registryIndex = world().components.size();
+    world().components.push_back(component);
+}
 
 void Engine::UnregisterComponent(Component* component)
 {
     auto& components = world().components;
-    auto it = std::find(components.begin(), components.end(), component);
-    if (it != components.end()) *it = nullptr;
+    std::size_t index = component->registryIndex;
+    if (index < components.size() && components[index] == component) {
+        components[index] = nullptr;
+        world().componentsRemoved = true;
+    }
+    component->registryIndex = std::size_t(-1);
 }
 
 std::uint64_t Engine::HierarchyVersion() { return world().hierarchyVersion; }

@@ -67,6 +67,7 @@ public:
 
 private:
     static void StartAndUpdate();
+    static void FreeDestroyed();
 };
 
 } // namespace Platform::Engine

@@ -18,9 +18,10 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) return "cannot create folder " + target.parent_path().string() + ": " + ec.message();
 
-    std::string temporary = path + ".tmp." + std::to_string(getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot create " + temporary + ": " + std::strerror(errno);
+    // A unique temporary per write, so two writers of one path never share it.
+    std::string temporary = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return "cannot create a temporary file beside " + path + ": " + std::strerror(errno);
     const char* cursor = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -35,8 +36,11 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, std::string_
         cursor += written;
         left -= std::size_t(written);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string error = std::strerror(errno);
+    bool synced = ::fsync(fd) == 0;
+    int syncError = errno;
+    bool closed = ::close(fd) == 0;
+    if (!synced || !closed) {
+        std::string error = std::strerror(synced ? errno : syncError);
         ::unlink(temporary.c_str());
         return "cannot flush " + path + ": " + error;
     }

@@ -3,6 +3,7 @@
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -54,7 +55,15 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { store().values.insert_or_assign(std::string(key), value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { store().values.insert_or_assign(std::string(key), value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    // JSON has no NaN or infinity: such a value would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Warning("PlayerPrefs: " + std::string(key) + " was not set: the value is not a finite number");
+        return;
+    }
+    store().values.insert_or_assign(std::string(key), value);
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
     store().values.insert_or_assign(std::string(key), std::string(value));
@@ -99,10 +108,12 @@ void PlayerPrefs::Open(std::string filePath)
     if (!text) return;
     try {
         auto root = nlohmann::json::parse(*text);
+        // An entry of the wrong shape is skipped on its own; the others still load.
         for (auto& [key, entry] : root.items()) {
-            if (entry.contains("int")) s.values[key] = entry["int"].get<int>();
-            else if (entry.contains("float")) s.values[key] = entry["float"].get<float>();
-            else if (entry.contains("string")) s.values[key] = entry["string"].get<std::string>();
+            if (!entry.is_object()) continue;
+            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) s.values[key] = i->get<int>();
+            else if (auto f = entry.find("float"); f != entry.end() && f->is_number()) s.values[key] = f->get<float>();
+            else if (auto t = entry.find("string"); t != entry.end() && t->is_string()) s.values[key] = t->get<std::string>();
         }
     } catch (const std::exception& e) {
         s.values.clear();

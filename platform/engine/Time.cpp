@@ -43,6 +43,8 @@ void Time::Advance(double unscaledSeconds)
 
 void Time::Reset()
 {
+    // A fixed wall clock set by a test stays fixed across resets (tables of fresh starts rely on it); the
+    // test fixture clears it at the end of each case.
     bool keepVirtual = state().virtualNow;
     auto base = state().virtualBase;
     state() = State {};

@@ -34,7 +34,7 @@ public:
 
     // Advances the clock by one frame of the given real duration. Called by the frame loop.
     static void Advance(double unscaledSeconds);
-    // Back to the state of a fresh process (tests).
+    // Back to the state of a fresh process (tests); a virtual wall clock stays set until cleared.
     static void Reset();
 
 private:

@@ -68,7 +68,10 @@ State& state()
 {
     static State s;
     static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::EndOfFrame, {}, [] { s.opener = {}; });
+        Platform::Engine::FramePhase::EndOfFrame, {}, [] {
+            s.opener = {};
+            s.schemes.clear();
+        });
     (void)resetHook;
     return s;
 }

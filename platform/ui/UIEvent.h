@@ -55,21 +55,21 @@ public:
 
     void Invoke(Args... args)
     {
+        // Dead listeners are pruned before the call, never after it: a listener may destroy this event's
+        // owner, so nothing here touches `this` once the first listener has run.
+        std::erase_if(slots, [](auto& slot) { return slot->removed || IsOwnerGone(*slot); });
         auto snapshot = slots;
-        bool dropDead = false;
         for (auto& slot : snapshot) {
-            if (slot->removed) continue;
-            if (slot->owned) {
-                auto life = slot->owner.lock();
-                if (!life || !life->alive) {
-                    slot->removed = true;
-                    dropDead = true;
-                    continue;
-                }
-            }
+            if (slot->removed || IsOwnerGone(*slot)) continue;
             slot->listener(args...);
         }
-        if (dropDead) std::erase_if(slots, [](auto& slot) { return slot->removed; });
+    }
+
+    static bool IsOwnerGone(const auto& slot)
+    {
+        if (!slot.owned) return false;
+        auto life = slot.owner.lock();
+        return !life || !life->alive;
     }
 
     std::size_t ListenerCount() const

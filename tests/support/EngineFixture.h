@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,9 @@ protected:
         Platform::Engine::Log::SetConsoleEnabled(false);
         Platform::Engine::Engine::Reset();
     }
-    void TearDown() override { Platform::Engine::Engine::Reset(); }
+    void TearDown() override
+    {
+        Platform::Engine::Engine::Reset();
+        Platform::Engine::Time::ClearVirtualUtcNow();
+    }
 };

@@ -36,8 +36,15 @@ void ServicesInitializer::Start()
         ServiceType type = service->GetServiceType();
         bool listed = std::any_of(pendingServices.begin(), pendingServices.end(),
             [type](const ServiceData& entry) { return entry.serviceType == type; });
-        if (listed) _sceneServices.push_back(service);
+        if (!listed) continue;
+        _sceneServices.push_back(service);
+        serviceObjects.emplace_back(dynamic_cast<Platform::Engine::Component*>(service));
+        expectedServices.push_back(type);
     }
+    // Listed types without a component are expected too: each is reported as failed when its turn comes, so
+    // the start-up cannot finish before they have been counted.
+    for (const auto& entry : pendingServices)
+        if (!contains(expectedServices, entry.serviceType)) expectedServices.push_back(entry.serviceType);
     for (auto* service : _sceneServices)
         subscriptions.push_back(service->OnServiceInitialized().Connect(
             [this](ServiceType type, bool success) { OnServiceInitialized(type, success); }));
@@ -64,17 +71,17 @@ void ServicesInitializer::InitialiseNextServices()
 
 void ServicesInitializer::StartService(const ServiceData& entry)
 {
-    auto it = std::find_if(_sceneServices.begin(), _sceneServices.end(),
-        [&entry](IServiceManager* service) { return service->GetServiceType() == entry.serviceType; });
+    IServiceManager* service = nullptr;
+    for (std::size_t i = 0; i < _sceneServices.size() && !service; ++i)
+        if (serviceObjects[i] && _sceneServices[i]->GetServiceType() == entry.serviceType) service = _sceneServices[i];
     std::string name = Utility::EnumToString(entry.serviceType);
-    if (it == _sceneServices.end()) {
+    if (!service) {
         Log::Warning(name + " has no service component in the scene; it counts as failed.");
-        missingServices.push_back(entry.serviceType);
         OnServiceInitialized(entry.serviceType, false);
         return;
     }
     try {
-        (*it)->Initialize();
+        service->Initialize();
     } catch (const std::exception& e) {
         Log::Error(name + " threw while initializing: " + e.what());
         OnServiceInitialized(entry.serviceType, false);
@@ -107,6 +114,8 @@ void ServicesInitializer::OnServiceInitialized(ServiceType serviceType, bool suc
         InitialiseNextServices();
         return;
     }
+    if (allServicesInitialised) return;
+    allServicesInitialised = true;
 
     onAllServicesInitialised.Invoke();
     Unsubscribe();
@@ -115,9 +124,7 @@ void ServicesInitializer::OnServiceInitialized(ServiceType serviceType, bool suc
 
 bool ServicesInitializer::AllReported() const
 {
-    std::vector<ServiceType> expected = missingServices;
-    for (auto* service : _sceneServices) expected.push_back(service->GetServiceType());
-    return Utility::Extensions::ListExtensions::AreEqualUnordered(completedServices, expected);
+    return Utility::Extensions::ListExtensions::AreEqualUnordered(completedServices, expectedServices);
 }
 
 void ServicesInitializer::Unsubscribe() { subscriptions.clear(); }

@@ -42,10 +42,13 @@ private:
     void Unsubscribe();
 
     std::vector<Abstractions::IServiceManager*> _sceneServices;
+    // The components behind _sceneServices, so a service destroyed while it waits is never called.
+    std::vector<Platform::Engine::Ref<Platform::Engine::Component>> serviceObjects;
+    // Every type that must report: the collected services' and the listed types without a component.
+    std::vector<Domain::ServiceType> expectedServices;
     std::vector<Platform::Engine::Connection> subscriptions;
-    // Pending types that had no scene component; they were reported as failed in their place.
-    std::vector<Domain::ServiceType> missingServices;
     bool mandatoryServicesInitialised { false };
+    bool allServicesInitialised { false };
     std::vector<Domain::ServiceType> completedServices;
 };
 

@@ -122,16 +122,22 @@ struct Auth::State {
     std::string root;
     std::unique_ptr<Backend> backend;
     bool restored { false };
+    // Grows on every sign-out and reset: a sign-in that finishes after one of them leaves the user signed
+    // out, as the session file already says.
+    std::uint64_t epoch { 0 };
     std::optional<User> current;
     std::optional<double> latency;
     AuthError fault { AuthError::None };
     int faultCount { 0 };
 
+    // CreateAccount may run on another thread than the main one: making the backend is guarded.
     Backend& Get()
     {
+        std::lock_guard guard(backendMutex);
         if (!backend) backend = std::make_unique<Backend>(AccountsFilePath());
         return *backend;
     }
+    std::mutex backendMutex;
 
     // Runs a job on the background thread and waits for it (restoring the session, making accounts).
     template <class F>
@@ -162,6 +168,7 @@ Auth::Auth()
         state->faultCount = 0;
         state->restored = false;
         state->current.reset();
+        ++state->epoch;
     });
 }
 
@@ -201,12 +208,12 @@ Task<User> Auth::SignIn(std::string email, std::string password, bool anonymous)
     auto slot = std::make_shared<Slot>();
     TaskCompletionSource<User> completion;
     auto task = completion.GetTask();
-    auto finish = [slot, completion, s = state.get()]() mutable {
+    auto finish = [slot, completion, s = state.get(), epoch = state->epoch]() mutable {
         if (slot->error) {
             completion.TrySetException(slot->error);
             return;
         }
-        s->current = slot->user;
+        if (s->epoch == epoch) s->current = slot->user;
         completion.TrySetResult(*slot->user);
     };
     auto latency = state->latency;
@@ -245,6 +252,7 @@ void Auth::SignOut()
 {
     state->restored = true;
     state->current.reset();
+    ++state->epoch;
     try {
         state->RunSync([app = sessionName()](Internal::AccountStore& store) {
             store.ClearSession(app);
@@ -268,10 +276,14 @@ AccountResult Auth::CreateAccount(std::string_view email, std::string_view passw
 void Auth::SetStorageRoot(std::string cloudFolder)
 {
     auto& s = *DefaultInstance().state;
-    s.backend.reset();
-    s.root = std::move(cloudFolder);
+    {
+        std::lock_guard guard(s.backendMutex);
+        s.backend.reset();
+        s.root = std::move(cloudFolder);
+    }
     s.restored = false;
     s.current.reset();
+    ++s.epoch;
 }
 
 std::string Auth::AccountsFilePath()

@@ -140,3 +140,28 @@ TEST_F(InitializerTest, InactiveServicesAreCollectedAndDuplicateReportsCount0nce
     // The mandatory type never reports: only the all-services event comes.
     EXPECT_EQ(events, (std::vector<std::string> { "all" }));
 }
+
+TEST_F(InitializerTest, AListedTypeWithoutAComponentIsCountedBeforeTheStartUpEnds)
+{
+    struct Case {
+        std::vector<Domain::ServiceData> pending;
+        std::vector<ServiceType> mandatory;
+    };
+    // The missing ClientRepository comes after a service that reports at once, or depends on it.
+    for (const Case& c : { Case { { { ServiceType::Firebase, {} }, { ServiceType::ClientRepository, {} } }, {} },
+             Case { { { ServiceType::Firebase, {} }, { ServiceType::ClientRepository, { ServiceType::Firebase } } },
+                 { ServiceType::Firebase, ServiceType::ClientRepository } } }) {
+        Engine::Reset();
+        StartLog().clear();
+        events.clear();
+        AddScriptedService<1>(ServiceType::Firebase, Behaviour::Succeed);
+        LogCapture capture;
+        auto* initializer = MakeInitializer(c.pending, c.mandatory);
+        Engine::Step(0.016);
+        EXPECT_EQ(events, (std::vector<std::string> { "mandatory", "all" }));
+        EXPECT_EQ(capture.Count("ClientRepository has no service component in the scene; it counts as failed."), 1);
+        EXPECT_EQ(capture.Count("ClientRepository failed to initialize."), 1);
+        EXPECT_FALSE(initializerObject);
+        (void)initializer;
+    }
+}
