@@ -34,9 +34,9 @@ using Utility::DatabaseUtils;
 template <class T>
 using Result = BrimwoodFramework::Utility::Functional::Result::Result<T>;
 
-namespace {
+using Detail::RegionName;
 
-std::string RegionName(DatabaseRegion region) { return BrimwoodFramework::Utility::EnumToString(region); }
+namespace {
 
 // A number rounded to whole units with the digits grouped in threes ("1,234"), as the "N0" format shows it.
 std::string WholeNumberText(double value)

@@ -12,6 +12,8 @@
 // ignores ASCII letter case; text that matches no name reads as the first value (ParseEnum) or as nothing
 // (TryParseEnum).
 
+#include "framework/utility/TextCompare.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -30,17 +32,6 @@ concept NamedEnum = std::is_enum_v<E> && requires {
     { EnumNames<E>::Names[0] } -> std::convertible_to<std::string_view>;
 };
 
-namespace Detail {
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-constexpr bool EqualsIgnoringCase(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (AsciiLower(left[i]) != AsciiLower(right[i])) return false;
-    return true;
-}
-} // namespace Detail
 
 template <NamedEnum E>
 constexpr std::size_t EnumCount()
@@ -72,7 +63,7 @@ template <NamedEnum E>
 constexpr std::optional<E> TryParseEnum(std::string_view text)
 {
     for (std::size_t i = 0; i < EnumCount<E>(); ++i)
-        if (Detail::EqualsIgnoringCase(EnumNames<E>::Names[i], text)) return static_cast<E>(i);
+        if (EqualsIgnoringCase(EnumNames<E>::Names[i], text)) return static_cast<E>(i);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "common/database/utility/DatabaseModel.h"
 
+#include "framework/utility/TextCompare.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,12 +9,7 @@ namespace Common::Database::Utility {
 
 namespace {
 
-bool IsDefaultName(std::string_view name)
-{
-    constexpr std::string_view defaultName = "default";
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(name, defaultName, {}, lower);
-}
+bool IsDefaultName(std::string_view name) { return BrimwoodFramework::Utility::EqualsIgnoringCase(name, "default"); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
 
 #include "common/database/dtos/Enumerations.h"
+#include "framework/utility/TextCompare.h"
 #include "framework/utility/EnumText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -43,12 +44,12 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view word
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right)
 {
-    return BrimwoodFramework::Utility::Detail::EqualsIgnoringCase(left, right);
+    return BrimwoodFramework::Utility::EqualsIgnoringCase(left, right);
 }
 
 std::string ToLower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), BrimwoodFramework::Utility::Detail::AsciiLower);
+    std::transform(text.begin(), text.end(), text.begin(), BrimwoodFramework::Utility::AsciiLower);
     return text;
 }
 

@@ -103,13 +103,6 @@ std::string floatText(float value)
     return std::string(digits, error == std::errc() ? end : digits);
 }
 
-bool equalsIgnoringCase(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (Utility::Detail::AsciiLower(left[i]) != Utility::Detail::AsciiLower(right[i])) return false;
-    return true;
-}
 
 } // namespace
 
@@ -151,7 +144,7 @@ void AppUpdaterManager::OnRemoteConfigFetched()
     std::string platformName = platform ? Utility::EnumToString(platform->GetCurrentPlatform()) : "";
     const Domain::AppVersion* entry = nullptr;
     for (const auto& version : *config->Versions)
-        if (equalsIgnoringCase(version.PlatformName, platformName)) {
+        if (Utility::EqualsIgnoringCase(version.PlatformName, platformName)) {
             entry = &version;
             break;
         }

@@ -1,5 +1,7 @@
 #include "framework/utility/json/JsonConvert.h"
 
+#include "framework/utility/TextCompare.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,14 +11,6 @@ namespace BrimwoodFramework::Utility::Json {
 namespace Detail {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (std::tolower((unsigned char)left[i]) != std::tolower((unsigned char)right[i])) return false;
-    return true;
-}
 
 std::string trim(std::string_view text)
 {
@@ -32,7 +26,7 @@ const nlohmann::json* FindIgnoringCase(const nlohmann::json& object, std::string
     if (!object.is_object()) return nullptr;
     if (auto exact = object.find(std::string(name)); exact != object.end()) return &*exact;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (equalsIgnoringCase(it.key(), name)) return &*it;
+        if (BrimwoodFramework::Utility::EqualsIgnoringCase(it.key(), name)) return &*it;
     return nullptr;
 }
 
@@ -74,11 +68,11 @@ void ReadBool(const nlohmann::json& token, bool& target, const std::string& path
     }
     if (token.is_string()) {
         std::string text = trim(token.get<std::string>());
-        if (equalsIgnoringCase(text, "true")) {
+        if (BrimwoodFramework::Utility::EqualsIgnoringCase(text, "true")) {
             target = true;
             return;
         }
-        if (equalsIgnoringCase(text, "false")) {
+        if (BrimwoodFramework::Utility::EqualsIgnoringCase(text, "false")) {
             target = false;
             return;
         }

@@ -1,6 +1,7 @@
 #include "common/ui/pushnotifications/local/PayloadUrlText.h"
 
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
+#include "framework/utility/TextCompare.h"
 #include "framework/utility/EnumText.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ std::string_view WithoutLeadingSlashes(std::string_view text)
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), BrimwoodFramework::Utility::Detail::AsciiLower);
+    std::transform(out.begin(), out.end(), out.begin(), BrimwoodFramework::Utility::AsciiLower);
     return out;
 }
 
