@@ -254,6 +254,9 @@ TEST_F(AuthTest, CreateAccountCommandHidesThePasswordOnATerminal)
     prompted = prompted && readUntil(master, seen, "Repeat password: ");
     if (prompted) ::write(master, line.data(), line.size());
     prompted = prompted && readUntil(master, seen, "Editor account created for tty@example.com.");
+    // A missed prompt leaves the command waiting for a line: an end of input lets it finish, so the join
+    // cannot hang the run.
+    if (!prompted) ::write(master, "\x04\n\x04", 3);
     command.join();
 
     EXPECT_TRUE(prompted) << seen;
