@@ -2,7 +2,7 @@
 
 #include "platform/firebase/firestore/DocumentReference.h"
 #include "platform/firebase/firestore/internal/FirestoreCore.h"
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 
 #include <random>
 
@@ -20,9 +20,9 @@ std::string randomId()
     return id;
 }
 
-std::shared_ptr<Internal::QuerySpec> specFor(const std::string& id)
+std::shared_ptr<Internal::QueryShape> specFor(const std::string& id)
 {
-    auto shape = std::make_shared<Internal::QuerySpec>();
+    auto shape = std::make_shared<Internal::QueryShape>();
     shape->collection = id;
     if (auto problem = ValidateId(id, "collection id"); !problem.empty())
         shape->problem = Internal::Failure { ErrorCode::InvalidArgument, problem };
@@ -47,7 +47,7 @@ CollectionReference::CollectionReference(std::shared_ptr<Internal::FirestoreCore
     : Query(c, specFor(i))
     , id(std::move(i))
 {
-    auto changed = std::make_shared<Internal::QuerySpec>(*shape);
+    auto changed = std::make_shared<Internal::QueryShape>(*shape);
     changed->problem = Internal::Failure { code, std::move(problem) };
     shape = std::move(changed);
 }

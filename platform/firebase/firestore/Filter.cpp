@@ -2,7 +2,7 @@
 
 #include "platform/firebase/firestore/DocumentReference.h"
 #include "platform/firebase/firestore/internal/DocumentCodec.h"
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 #include "platform/firebase/firestore/internal/ValueOrder.h"
 
 namespace Platform::Firebase::Firestore {

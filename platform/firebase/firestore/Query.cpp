@@ -11,12 +11,12 @@ namespace Platform::Firebase::Firestore {
 
 namespace {
 
-void noteProblem(Internal::QuerySpec& shape, ErrorCode code, std::string message)
+void noteProblem(Internal::QueryShape& shape, ErrorCode code, std::string message)
 {
     if (!shape.problem) shape.problem = Internal::Failure { code, std::move(message) };
 }
 
-long long disjunctions(const Internal::QuerySpec& shape)
+long long disjunctions(const Internal::QueryShape& shape)
 {
     long long product = 1;
     for (auto& filter : shape.filters) product = std::min(1'000'000LL, product * Internal::DisjunctionCount(*filter));
@@ -25,7 +25,7 @@ long long disjunctions(const Internal::QuerySpec& shape)
 
 } // namespace
 
-Query::Query(std::shared_ptr<Internal::FirestoreCore> c, std::shared_ptr<const Internal::QuerySpec> s)
+Query::Query(std::shared_ptr<Internal::FirestoreCore> c, std::shared_ptr<const Internal::QueryShape> s)
     : core(std::move(c))
     , shape(std::move(s))
 {
@@ -33,9 +33,9 @@ Query::Query(std::shared_ptr<Internal::FirestoreCore> c, std::shared_ptr<const I
 
 Firestore Query::GetFirestore() const { return Firestore(core); }
 
-std::shared_ptr<Internal::QuerySpec> Query::CopySpec() const { return std::make_shared<Internal::QuerySpec>(*shape); }
+std::shared_ptr<Internal::QueryShape> Query::CopySpec() const { return std::make_shared<Internal::QueryShape>(*shape); }
 
-Query Query::With(std::shared_ptr<Internal::QuerySpec> changed) const { return Query(core, std::move(changed)); }
+Query Query::With(std::shared_ptr<Internal::QueryShape> changed) const { return Query(core, std::move(changed)); }
 
 Query Query::Where(const Filter& filter) const
 {

@@ -35,7 +35,7 @@ namespace Platform::Firebase::Firestore {
 
 namespace Internal {
 class FirestoreCore;
-struct QuerySpec;
+struct QueryShape;
 }
 
 class Query {
@@ -89,15 +89,15 @@ public:
     friend bool operator==(const Query& a, const Query& b) { return a.core == b.core && a.shape == b.shape; }
 
 protected:
-    Query(std::shared_ptr<Internal::FirestoreCore> core, std::shared_ptr<const Internal::QuerySpec> shape);
+    Query(std::shared_ptr<Internal::FirestoreCore> core, std::shared_ptr<const Internal::QueryShape> shape);
 
     std::shared_ptr<Internal::FirestoreCore> core;
-    std::shared_ptr<const Internal::QuerySpec> shape;
+    std::shared_ptr<const Internal::QueryShape> shape;
 
 private:
     friend class Internal::FirestoreCore;
-    Query With(std::shared_ptr<Internal::QuerySpec> changed) const;
-    std::shared_ptr<Internal::QuerySpec> CopySpec() const;
+    Query With(std::shared_ptr<Internal::QueryShape> changed) const;
+    std::shared_ptr<Internal::QueryShape> CopySpec() const;
 };
 
 } // namespace Platform::Firebase::Firestore

@@ -5,7 +5,7 @@
 // the handles. Every method returns a task that ends on the main thread; failures are FirestoreExceptions.
 
 #include "platform/firebase/firestore/Source.h"
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 #include "platform/tasks/Task.h"
 
 #include <memory>

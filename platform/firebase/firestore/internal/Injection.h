@@ -4,7 +4,7 @@
 // cleared by Engine::Reset.
 
 #include "platform/firebase/firestore/Firestore.h"
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 
 #include <optional>
 #include <string>

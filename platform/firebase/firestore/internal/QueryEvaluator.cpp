@@ -100,12 +100,12 @@ bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValu
     return stored && fieldMatches(filter, *stored);
 }
 
-bool MatchesAll(const QuerySpec& shape, const std::string& id, const MapFieldValue& fields)
+bool MatchesAll(const QueryShape& shape, const std::string& id, const MapFieldValue& fields)
 {
     return std::all_of(shape.filters.begin(), shape.filters.end(), [&](auto& f) { return Matches(*f, id, fields); });
 }
 
-std::vector<OrderSpec> NormalizedOrder(const QuerySpec& shape)
+std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape)
 {
     std::vector<OrderSpec> order = shape.orderBy;
     auto direction = order.empty() ? Query::Direction::Ascending : order.back().direction;
@@ -171,7 +171,7 @@ long long DisjunctionCount(const FilterNode& filter)
     return 1;
 }
 
-std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QuerySpec> shape)
+std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QueryShape> shape)
 {
     if (shape->problem) return *shape->problem;
     PreparedQuery prepared;

@@ -4,7 +4,7 @@
 // query's full order, the cursor's position and the sort. The SQLite store uses its index only to find
 // candidates and decides every match here, so both always agree with the cloud's rules.
 
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +15,11 @@ namespace Platform::Firebase::Firestore::Internal {
 
 // Whether the document (id and fields) satisfies the filter / every filter of the query.
 bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValue& fields);
-bool MatchesAll(const QuerySpec& shape, const std::string& id, const MapFieldValue& fields);
+bool MatchesAll(const QueryShape& shape, const std::string& id, const MapFieldValue& fields);
 
 // The explicit order, then the range-filtered fields not ordered explicitly (by path), then the document
 // id; the implicit parts take the direction of the last explicit order.
-std::vector<OrderSpec> NormalizedOrder(const QuerySpec& shape);
+std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape);
 
 // The document's values for the order's fields (the id as a string for "__name__"), or nothing when it
 // lacks one of them.
@@ -31,7 +31,7 @@ int CompareKeys(const std::vector<OrderSpec>& order, const std::vector<FieldValu
 bool IsAfterCursor(const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor);
 
 // Checks the query as a whole and turns its cursor into values for the full order.
-std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QuerySpec> shape);
+std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QueryShape> shape);
 
 // Terms of the filter written as an OR of ANDs.
 long long DisjunctionCount(const FilterNode& filter);

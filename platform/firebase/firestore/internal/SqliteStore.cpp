@@ -765,7 +765,7 @@ std::vector<StoredDocument> SqliteStore::RunQuery(const PreparedQuery& query, Pl
 
 std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, Plan plan)
 {
-    const QuerySpec& shape = *query.shape;
+    const QueryShape& shape = *query.shape;
     const auto& order = query.order;
     std::size_t limit = shape.limit ? static_cast<std::size_t>(*shape.limit) : std::numeric_limits<std::size_t>::max();
     Candidate candidate;

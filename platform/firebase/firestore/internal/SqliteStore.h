@@ -27,7 +27,7 @@
 // the start of their transaction. SQLite failures become FirestoreExceptions: a busy or unreachable file
 // Unavailable, a damaged one DataLoss, a full disk ResourceExhausted, anything else Internal.
 
-#include "platform/firebase/firestore/internal/QuerySpec.h"
+#include "platform/firebase/firestore/internal/QueryShape.h"
 
 #include <cstddef>
 #include <memory>

@@ -52,7 +52,7 @@ struct CursorSpec {
     std::vector<FieldValue> values;
 };
 
-struct QuerySpec {
+struct QueryShape {
     std::string collection;
     // Every filter must hold.
     std::vector<std::shared_ptr<const FilterNode>> filters;
@@ -66,7 +66,7 @@ struct QuerySpec {
 // A query ready to run: its full order (ending with the document id) and its cursor as values for the
 // first fields of that order.
 struct PreparedQuery {
-    std::shared_ptr<const QuerySpec> shape;
+    std::shared_ptr<const QueryShape> shape;
     std::vector<OrderSpec> order;
     std::optional<std::vector<FieldValue>> cursor;
 };
