@@ -1,6 +1,8 @@
 #include "apps/client/ClientStartScene.h"
 
 #include "framework/release_platform/PlatformDataSo.h"
+#include "framework/services/advertising/AdsManager.h"
+#include "framework/services/advertising/ConsentManager.h"
 #include "framework/services/common/ScriptedService.h"
 #include "framework/services/common/ServicesInitializer.h"
 #include "framework/services/firebase/FirebaseServices.h"
@@ -35,12 +37,18 @@ void BuildStartScene(Platform::Engine::Scene&)
     updater->SetServiceType(ServiceType::AppUpdater);
     updater->platformData = BrimwoodFramework::ReleasePlatform::DataSo::PlatformDataSo::Instance();
 
-    // Until the other services exist, scripted ones stand in for them with every kind of start-up: at once,
-    // after a delay, failing, and one (ClientRepository) without a component.
+    GameObject::Create("ConsentManager", services)
+        ->AddComponent<BrimwoodFramework::Services::Advertising::ConsentManager>()
+        ->SetServiceType(ServiceType::UmpConsent);
+    // The client runs with ads removed: the service starts, but shows no ad and no banner.
+    auto* ads = GameObject::Create("AdsManager", services)->AddComponent<BrimwoodFramework::Services::Advertising::AdsManager>();
+    ads->SetServiceType(ServiceType::Advertising);
+    ads->removeAds = true;
+
+    // Until the other services exist, scripted ones stand in for them (DeepLinking at once, Notifications
+    // after a delay); ClientRepository has no component yet and is counted as failed.
     AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
-    AddScriptedService<5>(ServiceType::UmpConsent, Behaviour::FailLater, services)->delay = 0.1;
-    AddScriptedService<6>(ServiceType::Advertising, Behaviour::Succeed, services);
-    AddScriptedService<7>(ServiceType::Notifications, Behaviour::Succeed, services);
+    AddScriptedService<7>(ServiceType::Notifications, Behaviour::SucceedLater, services)->delay = 0.2;
 
     auto* initializer = GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
     initializer->pendingServices = {
