@@ -1,47 +1,36 @@
 #pragma once
 
 // One interstitial ad unit. The callback given to ShowAd runs 0.2 s (real time) after the ad closed, and the
-// ad is destroyed then; an ad that fails to open is destroyed and its callback dropped.
+// ad is destroyed then; an ad that fails to open is destroyed and its callback dropped. Loading and
+// destroying are FullScreenAdContainer's.
 
-#include "framework/services/advertising/IAdContainer.h"
+#include "framework/services/advertising/FullScreenAdContainer.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/engine/Event.h"
 
+#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <string>
 
 namespace BrimwoodFramework::Services::Advertising {
 
-class InterstitialAdContainer final : public IAdContainer, public std::enable_shared_from_this<InterstitialAdContainer> {
+class InterstitialAdContainer final : public FullScreenAdContainer<InterstitialAdContainer, ::Platform::Ads::InterstitialAd> {
 public:
     InterstitialAdContainer(AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest);
-    ~InterstitialAdContainer() override;
 
-    AdEcpm Ecpm() const override { return ecpm; }
-    bool IsLoaded() const override { return isLoaded; }
-    bool CanShowAd() const override;
-    std::string AdIdentifier() const override { return adId; }
-    void DestroyAd() override;
-    void LoadAd() override;
     // Remembers the callback and shows the ad (callers test CanShowAd first).
     void ShowAd(std::function<void()> callback) override;
-    std::string ToString() const override;
 
 private:
-    void OnAdLoaded(std::shared_ptr<::Platform::Ads::InterstitialAd> ad, std::optional<::Platform::Ads::LoadAdError> error);
-    void ListenToAdEvents();
-    void OnAdClosed();
+    friend class FullScreenAdContainer<InterstitialAdContainer, ::Platform::Ads::InterstitialAd>;
+    static constexpr const char* kAdKind = "InterstitialAd";
+    static constexpr const char* kContainerName = "InterstitialAdContainer";
 
-    AdEcpm ecpm;
-    bool isLoaded { false };
-    std::string adId;
-    std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest;
-    std::shared_ptr<::Platform::Ads::InterstitialAd> interstitialAd;
+    void OnAdClosed();
+    // The callback goes with the ad: an ad destroyed before it closed completes nothing.
+    void OnAdDestroyed() { callback = nullptr; }
+
     std::function<void()> callback;
-    std::vector<::Platform::Engine::Connection> adEvents;
-    int loadGeneration { 0 };
 };
 
 } // namespace BrimwoodFramework::Services::Advertising

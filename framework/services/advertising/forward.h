@@ -12,6 +12,8 @@ class BannerAdContainer;
 class BannerAdDataConfig;
 class BannerManager;
 class ConsentManager;
+template <class Self, class AdType>
+class FullScreenAdContainer;
 class IAdContainer;
 class IAdsAlerts;
 class InterstitialAdContainer;

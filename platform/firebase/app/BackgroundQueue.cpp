@@ -3,96 +3,22 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/firebase/common/ResultSlot.h"
+#include "platform/firebase/common/Worker.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace Platform::Firebase {
 
 namespace {
 
-// Filled on the worker, read on the main thread.
-struct Slot {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done { false };
-
-    void MarkDone()
-    {
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        finished.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [this] { return done; });
-    }
-};
-
-class Worker {
-public:
-    Worker()
-        : thread([this] { Loop(); })
-    {
-    }
-    ~Worker()
-    {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-            jobs.clear();
-        }
-        wake.notify_all();
-        thread.join();
-    }
-
-    void Push(std::function<void()> job)
-    {
-        {
-            std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
-    }
-
-    void DropQueued()
-    {
-        std::lock_guard lock(mutex);
-        jobs.clear();
-    }
-
-private:
-    void Loop()
-    {
-        while (true) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
-    bool stopping { false };
-    std::thread thread;
-};
+using Common::ResultSlotBase;
+using Common::Worker;
 
 struct Delivery {
-    std::shared_ptr<Slot> slot;
+    std::shared_ptr<ResultSlotBase> slot;
     std::int64_t dueFrame;
     std::function<void()> deliver;
 };
@@ -103,9 +29,10 @@ struct MainSide {
 
 Worker& worker()
 {
-    // The engine's queue is made first, so it outlives the worker at exit.
+    // The engine's queue is made first, so it outlives the worker at exit. Jobs not started by then are
+    // dropped: nothing is left to take their answers.
     (void)Platform::Engine::Engine::IsMainThread();
-    static Worker instance;
+    static Worker instance(Worker::Shutdown::DropQueued);
     return instance;
 }
 
@@ -137,9 +64,9 @@ MainSide& mainSide()
 
 void BackgroundQueue::Submit(std::function<void()> work, std::function<void()> deliver)
 {
-    auto slot = std::make_shared<Slot>();
+    auto slot = std::make_shared<ResultSlotBase>();
     mainSide().pending.push_back({ slot, Platform::Engine::Time::frameCount() + 1, std::move(deliver) });
-    worker().Push([slot, work = std::move(work)] {
+    worker().Submit([slot, work = std::move(work)] {
         try {
             if (work) work();
         } catch (const std::exception& e) {
@@ -147,7 +74,7 @@ void BackgroundQueue::Submit(std::function<void()> work, std::function<void()> d
         } catch (...) {
             Platform::Engine::Log::Error("Firebase background job threw.");
         }
-        slot->MarkDone();
+        slot->MarkReady();
     });
 }
 

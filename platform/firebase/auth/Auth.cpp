@@ -3,16 +3,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/firebase/auth/internal/AccountStore.h"
+#include "platform/firebase/common/ResultSlot.h"
+#include "platform/firebase/common/Worker.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <sodium.h>
-#include <thread>
 
 namespace Platform::Firebase::Auth {
 
@@ -21,87 +20,18 @@ namespace {
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
 
-// The background thread: jobs run in order; destruction lets queued jobs finish, then joins.
-class Worker {
-public:
-    Worker()
-        : thread([this] { Run(); })
-    {
-    }
-    ~Worker()
-    {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_one();
-        thread.join();
-    }
-    void Submit(std::function<void()> job)
-    {
-        {
-            std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
-    }
-
-private:
-    void Run()
-    {
-        while (true) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (jobs.empty()) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
-    bool stopping { false };
-    std::thread thread;
-};
-
+using Common::Worker;
 // A result filled on the background thread and read on the main thread.
-struct Slot {
-    std::mutex mutex;
-    std::condition_variable ready;
-    bool filled { false };
-    std::optional<User> user;
-    std::exception_ptr error;
-
-    void Fill(std::optional<User> u, std::exception_ptr e)
-    {
-        {
-            std::lock_guard lock(mutex);
-            user = std::move(u);
-            error = std::move(e);
-            filled = true;
-        }
-        ready.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        ready.wait(lock, [this] { return filled; });
-    }
-};
+using Slot = Common::ResultSlot<User>;
 
 struct Backend {
     explicit Backend(std::string path)
         : store(std::move(path))
     {
     }
-    // Declared before the worker: the worker joins first, then the file closes.
+    // Declared before the worker: the worker finishes the queued jobs and joins first, then the file closes.
     Internal::AccountStore store;
-    Worker worker;
+    Worker worker { Worker::Shutdown::FinishQueued };
 };
 
 std::string sessionName()
@@ -213,8 +143,8 @@ Task<User> Auth::SignIn(std::string email, std::string password, bool anonymous)
             completion.TrySetException(slot->error);
             return;
         }
-        if (s->epoch == epoch) s->current = slot->user;
-        completion.TrySetResult(*slot->user);
+        if (s->epoch == epoch) s->current = slot->value;
+        completion.TrySetResult(*slot->value);
     };
     auto latency = state->latency;
     if (latency) Platform::Tasks::Scheduler::AfterRealtime(*latency, [slot, finish]() mutable {

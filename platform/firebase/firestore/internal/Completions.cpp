@@ -53,27 +53,6 @@ void finishTimed(std::uint64_t id)
 
 } // namespace
 
-void SlotBase::MarkReady()
-{
-    {
-        std::lock_guard lock(mutex);
-        filled = true;
-    }
-    ready.notify_all();
-}
-
-bool SlotBase::IsReady()
-{
-    std::lock_guard lock(mutex);
-    return filled;
-}
-
-void SlotBase::Wait()
-{
-    std::unique_lock lock(mutex);
-    ready.wait(lock, [this] { return filled; });
-}
-
 void Completions::Add(std::shared_ptr<SlotBase> slot, std::function<void()> finish, std::optional<double> latency)
 {
     ensureRegistered();

@@ -9,36 +9,19 @@
 //   running, so the moment of delivery depends only on the virtual clock.
 // Finish steps run in registration order among those due in one pass. Engine::Reset drops the pending ones.
 
-#include <condition_variable>
-#include <exception>
+#include "platform/firebase/common/ResultSlot.h"
+
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace Platform::Firebase::Firestore::Internal {
 
-class SlotBase {
-public:
-    virtual ~SlotBase() = default;
-    // Called by the job's thread once the result or error is in place.
-    void MarkReady();
-    bool IsReady();
-    void Wait();
-
-    std::exception_ptr error;
-
-private:
-    std::mutex mutex;
-    std::condition_variable ready;
-    bool filled { false };
-};
-
+// A job's result slot: the value (or error) it leaves for its finish step, filled on the database thread.
+using SlotBase = Common::ResultSlotBase;
 template <class T>
-class Slot : public SlotBase {
-public:
-    std::optional<T> value;
-};
+using Slot = Common::ResultSlot<T>;
 
 class Completions {
 public:

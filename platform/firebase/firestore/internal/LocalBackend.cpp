@@ -2,9 +2,9 @@
 #include "platform/firebase/firestore/internal/Backend.h"
 #include "platform/firebase/firestore/internal/Completions.h"
 #include "platform/firebase/firestore/internal/SqliteStore.h"
-#include "platform/firebase/firestore/internal/Worker.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/firebase/common/Worker.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
 namespace Platform::Firebase::Firestore::Internal {
@@ -14,6 +14,7 @@ namespace {
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
 using Platform::Tasks::Unit;
+using Common::Worker;
 
 // The store lives on the database thread: jobs reach it there and nowhere else. Jobs hold only plain data
 // (the slot and their inputs), so nothing of the main thread is ever released on the database thread.
@@ -80,9 +81,9 @@ private:
         return task;
     }
 
-    // Declared before the worker: the worker joins first, then the store closes.
+    // Declared before the worker: the worker finishes the queued jobs and joins first, then the store closes.
     std::unique_ptr<SqliteStore> store;
-    Worker worker;
+    Worker worker { Worker::Shutdown::FinishQueued };
 };
 
 } // namespace

@@ -1,9 +1,10 @@
-#include "platform/firebase/firestore/internal/Worker.h"
+#include "platform/firebase/common/Worker.h"
 
-namespace Platform::Firebase::Firestore::Internal {
+namespace Platform::Firebase::Common {
 
-Worker::Worker()
-    : thread([this] { Run(); })
+Worker::Worker(Shutdown shutdown)
+    : shutdown(shutdown)
+    , thread([this] { Run(); })
 {
 }
 
@@ -12,8 +13,9 @@ Worker::~Worker()
     {
         std::lock_guard lock(mutex);
         stopping = true;
+        if (shutdown == Shutdown::DropQueued) jobs.clear();
     }
-    wake.notify_one();
+    wake.notify_all();
     thread.join();
 }
 
@@ -26,6 +28,12 @@ void Worker::Submit(std::function<void()> job)
     wake.notify_one();
 }
 
+void Worker::DropQueued()
+{
+    std::lock_guard lock(mutex);
+    jobs.clear();
+}
+
 void Worker::Run()
 {
     while (true) {
@@ -33,7 +41,7 @@ void Worker::Run()
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-            if (jobs.empty()) return;
+            if (stopping && (shutdown == Shutdown::DropQueued || jobs.empty())) return;
             job = std::move(jobs.front());
             jobs.pop_front();
         }
@@ -41,4 +49,4 @@ void Worker::Run()
     }
 }
 
-} // namespace Platform::Firebase::Firestore::Internal
+} // namespace Platform::Firebase::Common
