@@ -5,19 +5,19 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 // A fresh engine and fresh test ads per case, with the console quiet and the settings in memory.
-class AdsTest : public ::testing::Test {
+class AdsTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        Platform::Engine::Log::SetConsoleEnabled(false);
-        Platform::Engine::Engine::Reset();
+        EngineFixture::SetUp();
         Platform::Engine::PlayerPrefs::Open("");
         Platform::Engine::PlayerPrefs::DeleteAll();
     }
-    void TearDown() override { Platform::Engine::Engine::Reset(); }
 
     static void Run(double seconds) { Platform::Engine::Engine::RunFor(seconds, 0.01); }
 };

@@ -4,6 +4,8 @@
 #include "platform/http/Reachability.h"
 #include "tests/platform/http/LoopbackServer.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Platform::Http;
@@ -16,14 +18,8 @@ using ZentorTests::PumpUntil;
 
 namespace {
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public EngineFixture {
 protected:
-    void SetUp() override
-    {
-        Platform::Engine::Log::SetConsoleEnabled(false);
-        Engine::Reset();
-    }
-    void TearDown() override { Engine::Reset(); }
 
     HttpResponse Send(HttpRequest request)
     {

@@ -4,6 +4,8 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Image.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,19 +13,7 @@
 
 namespace Platform::Render::Testing {
 
-class RenderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Engine::Engine::Reset();
-        Engine::Log::SetConsoleEnabled(false);
-    }
-    void TearDown() override
-    {
-        Engine::Engine::Reset();
-        Engine::Log::SetConsoleEnabled(true);
-    }
-};
+using RenderTest = EngineFixture;
 
 inline bool Near(Color32 a, Color32 b, int tolerance = 2)
 {
