@@ -22,6 +22,8 @@
 #include "tests/platform/ads/AdsTestFixture.h"
 
 #include <filesystem>
+#include "platform/host/UiSurface.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -34,23 +36,6 @@ namespace UI = Platform::UI;
 
 namespace {
 
-// The host's view of the running UI, over the UI layer's driver and renderer.
-class UISurface : public Platform::Host::IHostSurface {
-public:
-    Platform::Render::Size PixelSize() const override { return { float(Screen::width()), float(Screen::height()) }; }
-    bool NeedsRedraw() const override { return UI::UIRenderer::NeedsRedraw(); }
-    const Platform::Render::Image& Render() override { return UI::UIRenderer::RenderScreen(); }
-    void PointerDown(Platform::Render::Point p) override { UI::UIDriver::PointerDown(p); }
-    void PointerMove(Platform::Render::Point p) override { UI::UIDriver::PointerMove(p); }
-    void PointerUp(Platform::Render::Point p) override { UI::UIDriver::PointerUp(p); }
-    void Scroll(Platform::Render::Point p, float delta) override { UI::UIDriver::Scroll(p, delta); }
-    void KeyDown(Platform::Host::Key) override { }
-    void TypeText(std::string_view text) override { UI::UIDriver::TypeText(text); }
-    void SetForeground(bool foreground) override { UI::UIDriver::SetForeground(foreground); }
-    std::optional<Platform::Render::Point> CenterOf(std::string_view path) const override { return UI::UIDriver::CenterOf(path); }
-    std::optional<std::string> TextOf(std::string_view path) const override { return UI::UIDriver::TextOf(path); }
-    std::string Dump() const override { return UI::UIDriver::Dump(); }
-};
 
 class AdOverlayTest : public AdsTest {
 protected:
@@ -189,7 +174,7 @@ TEST_F(AdOverlayTest, AHeadlessScriptScreenshotsAnInterstitialAndABanner)
     for (auto& command : commands)
         if (command.kind == Platform::Host::ScriptCommand::Kind::Screenshot) command.text = ScreenshotPath(command.text);
 
-    UISurface surface;
+    Platform::Host::UiSurface surface;
     Platform::Host::HeadlessHost host(surface);
     std::ostringstream out;
     ASSERT_TRUE(host.Run(commands, out)) << out.str();
