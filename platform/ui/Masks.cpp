@@ -64,4 +64,21 @@ void SoftMask::OnEnable()
 }
 void SoftMask::OnDisable() { UISystem::MarkRedraw(); }
 
+std::optional<Rect> MaskClipFrom(const Engine::GameObject* object)
+{
+    std::optional<Rect> clip;
+    for (const Engine::GameObject* o = object; o; o = o->parent()) {
+        auto* rect = RectTransform::Of(o);
+        if (!rect) continue;
+        std::optional<Rect> area;
+        if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) area = mask->ClipRect();
+        auto* shapeMask = o->GetComponent<Mask>();
+        auto* softMask = o->GetComponent<SoftMask>();
+        bool shape = (shapeMask && shapeMask->enabled()) || (softMask && softMask->enabled());
+        if (shape) area = area ? area->Intersect(rect->WorldRect()) : rect->WorldRect();
+        if (area) clip = clip ? clip->Intersect(*area) : *area;
+    }
+    return clip;
+}
+
 } // namespace Platform::UI

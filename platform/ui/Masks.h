@@ -14,6 +14,8 @@
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/forward.h"
 
+#include <optional>
+
 namespace Platform::UI {
 
 class RectMask2D final : public Engine::Clonable<RectMask2D> {
@@ -60,5 +62,9 @@ protected:
 private:
     float softnessValue { 24 };
 };
+
+// The clip, in world units, of every enabled mask on `object` and its parents (a RectMask2D's clip rectangle;
+// a Mask's or SoftMask's own rectangle); nothing when none clips.
+std::optional<Rect> MaskClipFrom(const Engine::GameObject* object);
 
 } // namespace Platform::UI

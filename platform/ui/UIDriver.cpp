@@ -62,21 +62,6 @@ Render::Rect ToTopLeft(const Rect& world, float scale)
     return { world.x * scale, screenHeight - world.yMax() * scale, world.width * scale, world.height * scale };
 }
 
-std::optional<Rect> ClipAbove(const Engine::GameObject& object)
-{
-    std::optional<Rect> clip;
-    for (const Engine::GameObject* o = object.parent(); o; o = o->parent()) {
-        auto* rect = RectTransform::Of(o);
-        if (!rect) continue;
-        std::optional<Rect> area;
-        if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) area = mask->ClipRect();
-        bool shape = (o->GetComponent<Mask>() && o->GetComponent<Mask>()->enabled()) || (o->GetComponent<SoftMask>() && o->GetComponent<SoftMask>()->enabled());
-        if (shape) area = area ? area->Intersect(rect->WorldRect()) : rect->WorldRect();
-        if (area) clip = clip ? clip->Intersect(*area) : *area;
-    }
-    return clip;
-}
-
 std::string Quote(std::string_view text)
 {
     std::string out = "\"";
@@ -106,7 +91,7 @@ std::optional<Render::Rect> UIDriver::ScreenRectOf(const Engine::GameObject& obj
     auto* rect = RectTransform::Of(&object);
     if (!rect) return std::nullopt;
     Rect world = rect->WorldRect();
-    if (auto clip = ClipAbove(object)) world = world.Intersect(*clip);
+    if (auto clip = MaskClipFrom(object.parent())) world = world.Intersect(*clip);
     float scale = ScaleOf(*rect);
     Vector2 screen = ScreenPixelSize() / scale;
     world = world.Intersect({ 0, 0, screen.x, screen.y });

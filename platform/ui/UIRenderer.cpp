@@ -425,22 +425,6 @@ void TreePainter::DrawGeneralMesh(const Graphic& graphic, DrawContext& context, 
     cairo_pattern_destroy(pattern);
 }
 
-// The clip of the masks above a nested canvas drawn on its own, in world units.
-std::optional<Rect> InheritedClip(const Engine::GameObject* object)
-{
-    std::optional<Rect> clip;
-    for (const Engine::GameObject* o = object; o; o = o->parent()) {
-        auto* rect = RectTransform::Of(o);
-        if (!rect) continue;
-        std::optional<Rect> area;
-        if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) area = mask->ClipRect();
-        bool shape = (o->GetComponent<Mask>() && o->GetComponent<Mask>()->enabled()) || (o->GetComponent<SoftMask>() && o->GetComponent<SoftMask>()->enabled());
-        if (shape) area = area ? area->Intersect(rect->WorldRect()) : rect->WorldRect();
-        if (area) clip = clip ? clip->Intersect(*area) : *area;
-    }
-    return clip;
-}
-
 } // namespace
 
 // --- The screen and subtrees
@@ -481,7 +465,7 @@ bool UIRenderer::RenderIfNeeded()
             if (!canvas->isRootCanvas()) {
                 const Engine::GameObject* parent = canvas->gameObject()->parent();
                 alpha = CanvasGroup::StateOf(parent).alpha;
-                if (auto clip = InheritedClip(parent)) {
+                if (auto clip = MaskClipFrom(parent)) {
                     Render::Rect area { clip->x, size.y - clip->yMax(), clip->width, clip->height };
                     painter.ClipRect(area);
                     bounds = IntersectRects(bounds, area);
