@@ -27,26 +27,30 @@ namespace {
 constexpr int kMatches = 100'000;
 constexpr int kDays = 100;
 constexpr std::int64_t kFirstDay = 1714521600; // 2024-05-01T00:00:00Z
-const char* const kSports[] = { "Football", "TableTennis", "Tennis", "Basketball", "Volleyball", "Baseball", "Hockey", "Handball", "Box", "NFL" };
+const char* const kSports[] = { "Football", "TableTennis", "Tennis", "Basketball", "Volleyball", "Baseball", "Hockey",
+    "Handball", "Box", "NFL" };
 
 MapFieldValue team(int i, int side)
 {
-    return { { "Id", FieldValue::String(std::to_string(i * 2 + side)) }, { "Name", FieldValue::String("Team " + std::to_string(i % 997 + side)) },
+    return { { "Id", FieldValue::String(std::to_string(i * 2 + side)) },
+        { "Name", FieldValue::String("Team " + std::to_string(i % 997 + side)) },
         { "Score", FieldValue::Integer(i % 5) }, { "ImageUrl", FieldValue::Null() } };
 }
 
 MapFieldValue match(int i)
 {
     std::int64_t start = kFirstDay + (i % kDays) * 86400 + (i / kDays) * 60 % 86400;
-    MapFieldValue prediction { { "Id", FieldValue::String("p" + std::to_string(i)) }, { "Text", FieldValue::String("Over 2.5") },
-        { "LockingType", FieldValue::String("Free") }, { "Status", FieldValue::String("Undefined") } };
+    MapFieldValue prediction { { "Id", FieldValue::String("p" + std::to_string(i)) },
+        { "Text", FieldValue::String("Over 2.5") }, { "LockingType", FieldValue::String("Free") },
+        { "Status", FieldValue::String("Undefined") } };
     return {
         { "Id", FieldValue::String("m" + std::to_string(i)) },
         { "MatchId", FieldValue::String(std::to_string(900000 + i)) },
         { "UniversalDateTime", FieldValue::Timestamp(Timestamp(start, 0)) },
-        { "Competition", FieldValue::Map({ { "Id", FieldValue::String(std::to_string(i % 300)) }, { "Name", FieldValue::String("League") },
-                             { "Country", FieldValue::String("Spain") }, { "CountryCode", FieldValue::String("ES") },
-                             { "Region", FieldValue::String("Europe") } }) },
+        { "Competition",
+            FieldValue::Map({ { "Id", FieldValue::String(std::to_string(i % 300)) },
+                { "Name", FieldValue::String("League") }, { "Country", FieldValue::String("Spain") },
+                { "CountryCode", FieldValue::String("ES") }, { "Region", FieldValue::String("Europe") } }) },
         { "SportType", FieldValue::String(kSports[(i / 7) % 10]) },
         { "TeamOne", FieldValue::Map(team(i, 0)) },
         { "TeamTwo", FieldValue::Map(team(i, 1)) },
@@ -133,7 +137,8 @@ void DayQueryApi(benchmark::State& state)
 void Batch500(benchmark::State& state)
 {
     std::vector<Internal::Write> writes;
-    for (int i = 0; i < 500; ++i) writes.push_back({ Internal::Write::Kind::Set, "batch", "b" + std::to_string(i), match(i), {} });
+    for (int i = 0; i < 500; ++i)
+        writes.push_back({ Internal::Write::Kind::Set, "batch", "b" + std::to_string(i), match(i), {} });
     for (auto _ : state) world().store->Commit(writes);
     state.SetItemsProcessed(state.iterations() * 500);
 }

@@ -69,7 +69,8 @@ Match SampleMatch(std::string id, DateTime utc)
 {
     return Match(id, "fixture-" + id, utc, Competition("39", "Premier League", "England", "GB", "Europe"), "Football",
         Team("1", "Home", 2, std::nullopt), Team("2", "Away", 1, std::nullopt), false,
-        std::vector { Prediction("p1", "Over 2.5", "Free", "Win"), Prediction("p2", "Both teams score", "LockedWithVip", "Undefined") });
+        std::vector { Prediction("p1", "Over 2.5", "Free", "Win"),
+            Prediction("p2", "Both teams score", "LockedWithVip", "Undefined") });
 }
 
 void SeedEurope(const std::vector<Match>& matches)
@@ -102,7 +103,8 @@ void ReadDayOfFiveHundredMatches(benchmark::State& state)
     // 500 on the day read, and as many on the days around it.
     for (int i = 0; i < 1000; ++i) {
         auto day = i < 500 ? 5 : (i % 2 ? 4 : 6);
-        matches.push_back(SampleMatch("m" + std::to_string(i), DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(i * 80)));
+        matches.push_back(SampleMatch(
+            "m" + std::to_string(i), DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(i * 80)));
     }
     SeedEurope(matches);
     ReadFirestoreRepository repository;
@@ -121,7 +123,8 @@ void BulkDeleteTenThousand(benchmark::State& state)
     WriteFirestoreRepository repository;
     std::vector<Match> old;
     for (int i = 0; i < 10000; ++i)
-        old.push_back(SampleMatch("old-" + std::to_string(i), DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddMinutes(i)));
+        old.push_back(
+            SampleMatch("old-" + std::to_string(i), DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddMinutes(i)));
     for (auto _ : state) {
         state.PauseTiming();
         SeedEurope(old);

@@ -41,7 +41,8 @@ void BuildStartScene(Platform::Engine::Scene&)
         ->AddComponent<BrimwoodFramework::Services::Advertising::ConsentManager>()
         ->SetServiceType(ServiceType::UmpConsent);
     // The client runs with ads removed: the service starts, but shows no ad and no banner.
-    auto* ads = GameObject::Create("AdsManager", services)->AddComponent<BrimwoodFramework::Services::Advertising::AdsManager>();
+    auto* ads = GameObject::Create("AdsManager", services)
+                    ->AddComponent<BrimwoodFramework::Services::Advertising::AdsManager>();
     ads->SetServiceType(ServiceType::Advertising);
     ads->removeAds = true;
 
@@ -61,12 +62,14 @@ void BuildStartScene(Platform::Engine::Scene&)
         { ServiceType::ClientRepository, { ServiceType::Firebase } },
         { ServiceType::Notifications, { ServiceType::ClientRepository } },
     };
-    initializer->mandatoryServices = { ServiceType::Firebase, ServiceType::RemoteConfig, ServiceType::ClientRepository };
+    initializer->mandatoryServices = { ServiceType::Firebase, ServiceType::RemoteConfig,
+        ServiceType::ClientRepository };
 
     // Scene-bound handlers; the loading screen and the navigation bar will take these places.
     static Platform::Engine::Connection mandatory;
     static Platform::Engine::Connection all;
-    mandatory = initializer->onMandatoryServicesInitialised.Connect([] { Log::Info("Start scene: mandatory services are ready."); });
+    mandatory = initializer->onMandatoryServicesInitialised.Connect(
+        [] { Log::Info("Start scene: mandatory services are ready."); });
     all = initializer->onAllServicesInitialised.Connect([initializer] {
         std::string order;
         for (auto type : initializer->CompletedServices())

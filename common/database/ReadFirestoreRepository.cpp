@@ -97,12 +97,12 @@ Task<Result<DatabaseModel>> ReadFirestoreRepository::PingDatabaseAsync(DatabaseM
                             .Get(Source::Server);
         if (!snapshot.Empty()) {
             double milliseconds = std::chrono::duration<double, std::milli>(DateTime::UtcNow() - started).count();
-            Log::Info("[PingDatabase] " + RegionName(db.Region()) + " responded in " + WholeNumberText(milliseconds)
-                + "ms.");
+            Log::Info(
+                "[PingDatabase] " + RegionName(db.Region()) + " responded in " + WholeNumberText(milliseconds) + "ms.");
             co_return PingResult::Success(db);
         }
-        Log::Warning("[PingDatabase] No documents found in \u201C" + std::string(DatabaseUtils::Collections::Latency)
-            + "\u201D on region " + RegionName(db.Region()) + ".");
+        Log::Warning("[PingDatabase] No documents found in \u201C" + std::string(DatabaseUtils::Collections::Latency) +
+            "\u201D on region " + RegionName(db.Region()) + ".");
         auto title = "No latency data in region " + RegionName(db.Region()) + ".";
         co_return PingResult::Failure(Error(title, std::nullopt));
     } catch (const std::exception& exception) {
@@ -209,13 +209,12 @@ void CheckDocumentId(const std::optional<std::string>& id, std::string_view argu
 {
     if (!id || id->empty()) throw Detail::ArgumentMissingException(argumentName);
     if (!Platform::Firebase::Firestore::ValidateId(*id, "document id").empty())
-        throw std::invalid_argument(
-            "Value is not a valid document ID.\nParameter name: " + std::string(argumentName));
+        throw std::invalid_argument("Value is not a valid document ID.\nParameter name: " + std::string(argumentName));
 }
 
 template <class Record>
-Task<Maybe<Record>> ReadById(std::string_view collection, std::string_view noun, std::string_view lowerNoun,
-    std::optional<std::string> id)
+Task<Maybe<Record>> ReadById(
+    std::string_view collection, std::string_view noun, std::string_view lowerNoun, std::optional<std::string> id)
 {
     CheckDocumentId(id, "id");
     auto snapshot = co_await ReadCollection(collection).Document(*id).Get();
@@ -256,8 +255,8 @@ Task<std::vector<Match>> QueryMatchesOfDay(Utility::MatchesFilterInfo filterInfo
     if (filterInfo.HasVipPredictions())
         query = query.WhereEqualTo(std::string(StoredFields::HasVipPredictions), FieldValue::Boolean(true));
     auto matches = Records<Match>(co_await query.Get());
-    Log::Info("Retrieved " + std::to_string(matches.size()) + " matches for the date "
-        + Detail::DefaultDateTimeText(filterInfo.LocalDate().Date()) + ".");
+    Log::Info("Retrieved " + std::to_string(matches.size()) + " matches for the date " +
+        Detail::DefaultDateTimeText(filterInfo.LocalDate().Date()) + ".");
     co_return matches;
 }
 
@@ -303,8 +302,8 @@ Task<std::vector<Ticket>> QueryTicketsOfDay(DateTime localDate)
         Filter::And({ Filter::LessThanOrEqualTo(start, s), Filter::GreaterThanOrEqualTo(end, e) }),
     });
     auto tickets = Records<Ticket>(co_await ReadCollection(DatabaseUtils::Collections::Tickets).Where(overlap).Get());
-    Log::Info("Retrieved " + std::to_string(tickets.size()) + " tickets for the date "
-        + Detail::DefaultDateTimeText(localDate.Date()) + ".");
+    Log::Info("Retrieved " + std::to_string(tickets.size()) + " tickets for the date " +
+        Detail::DefaultDateTimeText(localDate.Date()) + ".");
     co_return tickets;
 }
 
@@ -350,16 +349,16 @@ Task<std::vector<Record>> QueryStats(
         for (const auto& snapshot : snapshots)
             for (auto& record : Records<Record>(snapshot)) records.push_back(std::move(record));
     }
-    Log::Info("Retrieved " + std::to_string(records.size()) + " stats between "
-        + filterInfo.StartLocalDatePeriod().Date().ToString("yyyy-MM-dd") + " and "
-        + filterInfo.EndLocalDatePeriod().Date().ToString("yyyy-MM-dd"));
+    Log::Info("Retrieved " + std::to_string(records.size()) + " stats between " +
+        filterInfo.StartLocalDatePeriod().Date().ToString("yyyy-MM-dd") + " and " +
+        filterInfo.EndLocalDatePeriod().Date().ToString("yyyy-MM-dd"));
     co_return records;
 }
 
 std::string StatsErrorPrefix(const Utility::StatsFilterInfo& filterInfo)
 {
-    return "Error retrieving stats for date " + Detail::DefaultDateTimeText(filterInfo.StartLocalDatePeriod().Date())
-        + " - " + Detail::DefaultDateTimeText(filterInfo.EndLocalDatePeriod().Date()) + ": ";
+    return "Error retrieving stats for date " + Detail::DefaultDateTimeText(filterInfo.StartLocalDatePeriod().Date()) +
+        " - " + Detail::DefaultDateTimeText(filterInfo.EndLocalDatePeriod().Date()) + ": ";
 }
 
 } // namespace

@@ -150,10 +150,7 @@ struct BulkTarget {
 };
 
 // 00:00 UTC of the UTC date of (today's local midnight, in UTC, less `days` days).
-DateTime BulkThreshold(std::int32_t days)
-{
-    return DateTime::Today().ToUniversalTime().AddDays(-double(days)).Date();
-}
+DateTime BulkThreshold(std::int32_t days) { return DateTime::Today().ToUniversalTime().AddDays(-double(days)).Date(); }
 
 // Deletes page after page of documents whose time field lies strictly before the threshold. Each page is
 // committed before the next is read, and the next query starts after the page's last document, so the
@@ -179,12 +176,12 @@ Platform::Tasks::Task<void> DeleteOlderThan(
         totalDeleted += std::int32_t(page.Size());
         current = current.StartAfter(page.Documents().back());
     }
-    Log::Info("Deleted " + std::to_string(totalDeleted) + " " + std::string(target.word) + " older than "
-        + Detail::DefaultDateTimeText(threshold) + " in batches from " + Detail::RegionName(database.Region()) + ".");
+    Log::Info("Deleted " + std::to_string(totalDeleted) + " " + std::string(target.word) + " older than " +
+        Detail::DefaultDateTimeText(threshold) + " in batches from " + Detail::RegionName(database.Region()) + ".");
 }
 
-RegionTask DeleteBulkInRegion(std::string operation, DatabaseModel database, BulkTarget target, std::int32_t days,
-    CancellationToken token)
+RegionTask DeleteBulkInRegion(
+    std::string operation, DatabaseModel database, BulkTarget target, std::int32_t days, CancellationToken token)
 {
     auto clean = [target, days, token](const DatabaseModel& db) { return DeleteOlderThan(db, target, days, token); };
     return RunRegion(std::move(operation), TitleEnd::WithFullStop, std::move(database), token, std::move(clean));
@@ -222,10 +219,8 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateNotification
     const std::optional<Notification>& notification, CancellationToken cancellationToken) const
 {
     FanOutTexts texts { "AddOrUpdateNotificationAsync",
-        "Notification with ID " + IdText(notification) + " updated or added.",
-        "Error adding notification: " };
-    return FanOut(std::move(texts), cancellationToken,
-        Missing(notification, "notification"), AllRegions(),
+        "Notification with ID " + IdText(notification) + " updated or added.", "Error adding notification: " };
+    return FanOut(std::move(texts), cancellationToken, Missing(notification, "notification"), AllRegions(),
         [notification, cancellationToken](const DatabaseModel& database) {
             return AddOrUpdateNotificationInternalAsync(database, *notification, cancellationToken);
         });
@@ -281,8 +276,8 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateMatchAsync(
 {
     FanOutTexts texts { "AddOrUpdateMatchAsync", "Match with ID " + IdText(match) + " updated or added.",
         "Error adding match: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(match, "match"),
-        AllRegions(), [match, cancellationToken](const DatabaseModel& database) {
+    return FanOut(std::move(texts), cancellationToken, Missing(match, "match"), AllRegions(),
+        [match, cancellationToken](const DatabaseModel& database) {
             return AddOrUpdateMatchInternalAsync(database, *match, cancellationToken);
         });
 }
@@ -293,9 +288,8 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteMatchAsync(
     FanOutTexts texts { "DeleteMatchAsync", "Match with ID " + id.value_or("") + " deleted successfully.",
         "Error deleting match: " };
     return FanOut(std::move(texts), cancellationToken, BadDeleteId(id), AllRegions(),
-        [id, cancellationToken](const DatabaseModel& database) {
-            return DeleteMatchInternalAsync(database, *id, cancellationToken);
-        });
+        [id, cancellationToken](
+            const DatabaseModel& database) { return DeleteMatchInternalAsync(database, *id, cancellationToken); });
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteMatchesBulkAsync(
@@ -334,10 +328,10 @@ WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteMatchesBulk
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateTicketAsync(
     const std::optional<Ticket>& ticket, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateTicketAsync",
-        "Ticket with ID " + IdText(ticket) + " updated or added.", "Error adding ticket: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(ticket, "ticket"),
-        AllRegions(), [ticket, cancellationToken](const DatabaseModel& database) {
+    FanOutTexts texts { "AddOrUpdateTicketAsync", "Ticket with ID " + IdText(ticket) + " updated or added.",
+        "Error adding ticket: " };
+    return FanOut(std::move(texts), cancellationToken, Missing(ticket, "ticket"), AllRegions(),
+        [ticket, cancellationToken](const DatabaseModel& database) {
             return AddOrUpdateTicketInternalAsync(database, *ticket, cancellationToken);
         });
 }
@@ -348,9 +342,8 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteTicketAsync(
     FanOutTexts texts { "DeleteTicketAsync", "Ticket with ID " + id.value_or("") + " deleted successfully.",
         "Error deleting ticket: " };
     return FanOut(std::move(texts), cancellationToken, BadDeleteId(id), AllRegions(),
-        [id, cancellationToken](const DatabaseModel& database) {
-            return DeleteTicketInternalAsync(database, *id, cancellationToken);
-        });
+        [id, cancellationToken](
+            const DatabaseModel& database) { return DeleteTicketInternalAsync(database, *id, cancellationToken); });
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteTicketsBulkAsync(
@@ -393,8 +386,8 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateMatchesStats
 {
     FanOutTexts texts { "AddOrUpdateMatchesStatsAsync", "DailyStats with ID " + IdText(stats) + " updated or added.",
         "Error adding match stats: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"),
-        { Databases::ReadDatabase() }, [stats, cancellationToken](const DatabaseModel& database) {
+    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"), { Databases::ReadDatabase() },
+        [stats, cancellationToken](const DatabaseModel& database) {
             return AddOrUpdateMatchStatsInternalAsync(database, *stats, cancellationToken);
         });
 }
@@ -402,10 +395,10 @@ WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateMatchesStats
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateTicketsStatsAsync(
     const std::optional<DailyTicketStats>& stats, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateTicketsStatsAsync",
-        "Ticket Stats with ID " + IdText(stats) + " updated or added.", "Error adding match stats: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"),
-        { Databases::ReadDatabase() }, [stats, cancellationToken](const DatabaseModel& database) {
+    FanOutTexts texts { "AddOrUpdateTicketsStatsAsync", "Ticket Stats with ID " + IdText(stats) + " updated or added.",
+        "Error adding match stats: " };
+    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"), { Databases::ReadDatabase() },
+        [stats, cancellationToken](const DatabaseModel& database) {
             return AddOrUpdateTicketStatsInternalAsync(database, *stats, cancellationToken);
         });
 }

@@ -16,8 +16,10 @@ void PlatformDataSo::Load(const nlohmann::json& asset)
 std::string PlatformDataSo::RateUsLink() const
 {
     switch (currentPlatform) {
-    case Domain::Platform::GooglePlay: return "market://details?id=" + storePackageIdentifier;
-    case Domain::Platform::AppStore: return "itms-apps://itunes.apple.com/app/id" + appStoreId + "?action=write-review";
+    case Domain::Platform::GooglePlay:
+        return "market://details?id=" + storePackageIdentifier;
+    case Domain::Platform::AppStore:
+        return "itms-apps://itunes.apple.com/app/id" + appStoreId + "?action=write-review";
     }
     throw std::out_of_range("PlatformDataSo: currentPlatform is not a store platform");
 }

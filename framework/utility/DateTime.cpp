@@ -46,15 +46,15 @@ bool valid(const Fields& f)
 {
     if (f.year < 1 || f.year > 9999 || f.month < 1 || f.month > 12) return false;
     if (f.day < 1 || f.day > DateTime::DaysInMonth(f.year, f.month)) return false;
-    return f.hour >= 0 && f.hour < 24 && f.minute >= 0 && f.minute < 60 && f.second >= 0 && f.second < 60
-        && f.microsecond >= 0 && f.microsecond < MicrosPerSecond;
+    return f.hour >= 0 && f.hour < 24 && f.minute >= 0 && f.minute < 60 && f.second >= 0 && f.second < 60 &&
+        f.microsecond >= 0 && f.microsecond < MicrosPerSecond;
 }
 
 DateTime::Duration join(const Fields& f)
 {
     sys_days date { year { f.year } / f.month / f.day };
-    return duration_cast<DateTime::Duration>(date.time_since_epoch()) + hours { f.hour } + minutes { f.minute }
-        + seconds { f.second } + DateTime::Duration { f.microsecond };
+    return duration_cast<DateTime::Duration>(date.time_since_epoch()) + hours { f.hour } + minutes { f.minute } +
+        seconds { f.second } + DateTime::Duration { f.microsecond };
 }
 
 // The process's time-zone offset, through the C library so that TZ and tzset apply.
@@ -82,8 +82,8 @@ std::optional<std::time_t> utcSecondsOfLocal(const Fields& f)
     return result;
 }
 
-const std::array<const char*, 12> monthNames { "January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December" };
+const std::array<const char*, 12> monthNames { "January", "February", "March", "April", "May", "June", "July", "August",
+    "September", "October", "November", "December" };
 const std::array<const char*, 7> dayNames { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
     "Saturday" };
 
@@ -141,20 +141,32 @@ void appendField(std::string& out, const Token& token, const Fields& f, DayOfWee
     int n = token.count;
     switch (token.field) {
     case 'y':
-        if (n <= 2) appendNumber(out, f.year % 100, n);
-        else appendNumber(out, f.year, n);
+        if (n <= 2)
+            appendNumber(out, f.year % 100, n);
+        else
+            appendNumber(out, f.year, n);
         break;
     case 'M':
-        if (n <= 2) appendNumber(out, f.month, n);
-        else out += n == 3 ? std::string(monthNames[size_t(f.month - 1)]).substr(0, 3) : monthNames[size_t(f.month - 1)];
+        if (n <= 2)
+            appendNumber(out, f.month, n);
+        else
+            out += n == 3 ? std::string(monthNames[size_t(f.month - 1)]).substr(0, 3) : monthNames[size_t(f.month - 1)];
         break;
     case 'd':
-        if (n <= 2) appendNumber(out, f.day, n);
-        else out += n == 3 ? std::string(dayNames[size_t(dayOfWeek)]).substr(0, 3) : dayNames[size_t(dayOfWeek)];
+        if (n <= 2)
+            appendNumber(out, f.day, n);
+        else
+            out += n == 3 ? std::string(dayNames[size_t(dayOfWeek)]).substr(0, 3) : dayNames[size_t(dayOfWeek)];
         break;
-    case 'H': appendNumber(out, f.hour, std::min(n, 2)); break;
-    case 'm': appendNumber(out, f.minute, std::min(n, 2)); break;
-    case 's': appendNumber(out, f.second, std::min(n, 2)); break;
+    case 'H':
+        appendNumber(out, f.hour, std::min(n, 2));
+        break;
+    case 'm':
+        appendNumber(out, f.minute, std::min(n, 2));
+        break;
+    case 's':
+        appendNumber(out, f.second, std::min(n, 2));
+        break;
     case 'f': {
         std::string digits;
         appendNumber(digits, f.microsecond, 6);
@@ -191,11 +203,16 @@ bool readField(std::string_view text, size_t& pos, const Token& token, Fields& f
         // Two-digit years: 00-49 are this century's, 50-99 the last one's.
         f.year += f.year < 50 ? 2000 : 1900;
         return true;
-    case 'M': return n <= 2 && readNumber(text, pos, minDigits, 2, f.month);
-    case 'd': return n <= 2 && readNumber(text, pos, minDigits, 2, f.day);
-    case 'H': return n <= 2 && readNumber(text, pos, minDigits, 2, f.hour);
-    case 'm': return n <= 2 && readNumber(text, pos, minDigits, 2, f.minute);
-    case 's': return n <= 2 && readNumber(text, pos, minDigits, 2, f.second);
+    case 'M':
+        return n <= 2 && readNumber(text, pos, minDigits, 2, f.month);
+    case 'd':
+        return n <= 2 && readNumber(text, pos, minDigits, 2, f.day);
+    case 'H':
+        return n <= 2 && readNumber(text, pos, minDigits, 2, f.hour);
+    case 'm':
+        return n <= 2 && readNumber(text, pos, minDigits, 2, f.minute);
+    case 's':
+        return n <= 2 && readNumber(text, pos, minDigits, 2, f.second);
     case 'f': {
         if (n > 7) return false;
         int fraction = 0;
@@ -226,8 +243,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     *this = *made;
 }
 
-std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
-    int microsecond, DateTimeKind kind)
+std::optional<DateTime> DateTime::TryCreate(
+    int year, int month, int day, int hour, int minute, int second, int microsecond, DateTimeKind kind)
 {
     Fields f { year, month, day, hour, minute, second, microsecond };
     if (!valid(f)) return std::nullopt;
@@ -343,7 +360,8 @@ DateTime DateTime::AddMonths(int months) const
 
 DateTime DateTime::AddYears(int years) const
 {
-    if (years > 10000 || years < -10000) throw std::out_of_range("DateTime: the result lies outside the years 1 to 9999");
+    if (years > 10000 || years < -10000)
+        throw std::out_of_range("DateTime: the result lies outside the years 1 to 9999");
     return AddMonths(years * 12);
 }
 
@@ -364,8 +382,10 @@ std::string DateTime::ToString(std::string_view pattern) const
     DayOfWeek dayOfWeek = GetDayOfWeek();
     std::string out;
     for (const auto& token : tokenize(pattern)) {
-        if (token.field == 0) out += token.literal;
-        else appendField(out, token, f, dayOfWeek);
+        if (token.field == 0)
+            out += token.literal;
+        else
+            appendField(out, token, f, dayOfWeek);
     }
     return out;
 }

@@ -42,8 +42,8 @@ public:
     DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
         DateTimeKind kind = DateTimeKind::Unspecified);
     // The same without throwing: empty when a field is out of range. `microsecond` is 0..999999.
-    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour, int minute, int second,
-        int microsecond, DateTimeKind kind);
+    static std::optional<DateTime> TryCreate(
+        int year, int month, int day, int hour, int minute, int second, int microsecond, DateTimeKind kind);
 
     static DateTime MinValue();
     static DateTime MaxValue();
@@ -96,11 +96,17 @@ public:
 
     friend DateTime operator+(const DateTime& time, Duration duration) { return time.Add(duration); }
     friend DateTime operator-(const DateTime& time, Duration duration) { return time.Add(-duration); }
-    friend Duration operator-(const DateTime& left, const DateTime& right) { return left.sinceEpoch - right.sinceEpoch; }
+    friend Duration operator-(const DateTime& left, const DateTime& right)
+    {
+        return left.sinceEpoch - right.sinceEpoch;
+    }
 
     // Calendar fields only; the kind takes no part.
     friend bool operator==(const DateTime& left, const DateTime& right) { return left.sinceEpoch == right.sinceEpoch; }
-    friend auto operator<=>(const DateTime& left, const DateTime& right) { return left.sinceEpoch <=> right.sinceEpoch; }
+    friend auto operator<=>(const DateTime& left, const DateTime& right)
+    {
+        return left.sinceEpoch <=> right.sinceEpoch;
+    }
 
     // --- Text ---
     // The fields written with a custom pattern (see the file comment). No conversion of kind takes place.
@@ -113,7 +119,11 @@ public:
     static int DaysInMonth(int year, int month);
 
 private:
-    DateTime(Duration sinceEpoch, DateTimeKind kind) : sinceEpoch(sinceEpoch), kind(kind) { }
+    DateTime(Duration sinceEpoch, DateTimeKind kind)
+        : sinceEpoch(sinceEpoch)
+        , kind(kind)
+    {
+    }
     static DateTime checked(Duration sinceEpoch, DateTimeKind kind);
 
     static constexpr Duration minSinceEpoch { -62135596800LL * 1000000LL };

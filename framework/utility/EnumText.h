@@ -27,11 +27,15 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-    { EnumNames<E>::Names.size() } -> std::convertible_to<std::size_t>;
-    { EnumNames<E>::Names[0] } -> std::convertible_to<std::string_view>;
+concept NamedEnum = std::is_enum_v<E> && requires
+{
+    {
+        EnumNames<E>::Names.size()
+        } -> std::convertible_to<std::size_t>;
+    {
+        EnumNames<E>::Names[0]
+        } -> std::convertible_to<std::string_view>;
 };
-
 
 template <NamedEnum E>
 constexpr std::size_t EnumCount()
@@ -44,8 +48,7 @@ template <NamedEnum E>
 constexpr std::array<E, EnumCount<E>()> EnumValues()
 {
     std::array<E, EnumCount<E>()> values {};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = static_cast<E>(i);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<E>(i);
     return values;
 }
 

@@ -14,8 +14,14 @@ public:
     // The text used when the thrower has nothing more specific to say.
     static constexpr const char* DefaultMessage = "Operation is not valid due to the current state of the object.";
 
-    InvalidOperationException() : std::logic_error(DefaultMessage) { }
-    explicit InvalidOperationException(const std::string& message) : std::logic_error(message) { }
+    InvalidOperationException()
+        : std::logic_error(DefaultMessage)
+    {
+    }
+    explicit InvalidOperationException(const std::string& message)
+        : std::logic_error(message)
+    {
+    }
 };
 
 } // namespace BrimwoodFramework::Utility

@@ -41,12 +41,17 @@ std::string ItemText(const T& item)
         char buffer[64];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, item);
         return std::string(buffer, result.ptr);
-    } else if constexpr (requires { { item.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             {
+                                 item.ToString()
+                                 } -> std::convertible_to<std::string>;
+                         }) {
         return std::string(item.ToString());
     } else if constexpr (std::is_convertible_v<const T&, std::string>) {
         return std::string(item);
     } else {
-        static_assert(requires { typename T::value_type; }, "ItemText: the item type has no text form");
+        static_assert(
+            requires { typename T::value_type; }, "ItemText: the item type has no text form");
         if (!item) return {};
         return ItemText(*item);
     }

@@ -15,8 +15,8 @@ void appendHexByte(std::string& out, std::uint8_t value)
 
 std::string MessagesUtils::SetColor(std::string_view message, const Color& color)
 {
-    double squares = double(color.r) * color.r + double(color.g) * color.g + double(color.b) * color.b
-        + double(color.a) * color.a;
+    double squares =
+        double(color.r) * color.r + double(color.g) * color.g + double(color.b) * color.b + double(color.a) * color.a;
     // The default colour is fully clear, which would hide the text; it stands for the framework's cyan.
     auto bytes = (squares < 1e-10 ? Color::cyan : color).ToColor32();
     std::string out = "<color=#";

@@ -19,8 +19,8 @@ std::optional<DateTime> readEitherForm(std::string_view text, bool toUtc)
 
 std::string formatWarning(std::string_view text)
 {
-    return "Format exception for: " + std::string(text) + ". Exception: String '" + std::string(text)
-        + "' was not recognized as a valid DateTime.";
+    return "Format exception for: " + std::string(text) + ". Exception: String '" + std::string(text) +
+        "' was not recognized as a valid DateTime.";
 }
 
 int clampToInt(long long value)

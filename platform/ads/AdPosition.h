@@ -8,13 +8,20 @@ enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
 inline const char* AdPositionName(AdPosition position)
 {
     switch (position) {
-    case AdPosition::Top: return "Top";
-    case AdPosition::Bottom: return "Bottom";
-    case AdPosition::TopLeft: return "TopLeft";
-    case AdPosition::TopRight: return "TopRight";
-    case AdPosition::BottomLeft: return "BottomLeft";
-    case AdPosition::BottomRight: return "BottomRight";
-    case AdPosition::Center: return "Center";
+    case AdPosition::Top:
+        return "Top";
+    case AdPosition::Bottom:
+        return "Bottom";
+    case AdPosition::TopLeft:
+        return "TopLeft";
+    case AdPosition::TopRight:
+        return "TopRight";
+    case AdPosition::BottomLeft:
+        return "BottomLeft";
+    case AdPosition::BottomRight:
+        return "BottomRight";
+    case AdPosition::Center:
+        return "Center";
     }
     return "Unknown";
 }

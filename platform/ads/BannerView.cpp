@@ -9,8 +9,6 @@
 
 namespace Platform::Ads {
 
-
-
 struct BannerView::State {
     BannerView* owner { nullptr };
     std::string adUnitId;

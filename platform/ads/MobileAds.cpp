@@ -6,8 +6,8 @@
 
 namespace Platform::Ads {
 
-using Internal::State;
 using Internal::Startup;
+using Internal::State;
 
 namespace {
 

@@ -121,8 +121,8 @@ UI::Text* Label(const std::string& name, GameObject* parent, const std::string& 
     return label;
 }
 
-GameObject* TextButton(const std::string& name, GameObject* parent, const std::string& text, Vector2 anchor, Vector2 size,
-    Vector2 offset, Color background, Color foreground, std::function<void()> click)
+GameObject* TextButton(const std::string& name, GameObject* parent, const std::string& text, Vector2 anchor,
+    Vector2 size, Vector2 offset, Color background, Color foreground, std::function<void()> click)
 {
     GameObject* object = GameObject::Create(name, parent);
     auto* rect = Rect(object);
@@ -162,7 +162,8 @@ void FullScreenOpened(FullScreenAd& ad)
     const Color white = Color::white;
     Label("Title", panel, "Test Ad", 40, white, { 0.5f, 0.5f }, { 300, 60 }, { 0, 60 });
     Label("Description", panel, Describe(ad), 18, white, { 0.5f, 0.5f }, { 300, 60 }, { 0, -10 });
-    Label("AdUnit", panel, ad.GetAdUnitID(), 12, Color::FromBytes(170, 180, 200), { 0.5f, 0.5f }, { 320, 24 }, { 0, -60 });
+    Label("AdUnit", panel, ad.GetAdUnitID(), 12, Color::FromBytes(170, 180, 200), { 0.5f, 0.5f }, { 320, 24 },
+        { 0, -60 });
     std::weak_ptr<FullScreenAd> weak = ad.weak_from_this();
     TextButton("CloseButton", panel, "Close", { 1, 1 }, { 80, 36 }, { -12, -12 }, Color::FromBytes(255, 255, 255, 230),
         Color::FromBytes(18, 24, 38), [weak] {
@@ -186,13 +187,20 @@ namespace {
 Vector2 AnchorOf(AdPosition position)
 {
     switch (position) {
-    case AdPosition::Top: return { 0.5f, 1 };
-    case AdPosition::Bottom: return { 0.5f, 0 };
-    case AdPosition::TopLeft: return { 0, 1 };
-    case AdPosition::TopRight: return { 1, 1 };
-    case AdPosition::BottomLeft: return { 0, 0 };
-    case AdPosition::BottomRight: return { 1, 0 };
-    case AdPosition::Center: return { 0.5f, 0.5f };
+    case AdPosition::Top:
+        return { 0.5f, 1 };
+    case AdPosition::Bottom:
+        return { 0.5f, 0 };
+    case AdPosition::TopLeft:
+        return { 0, 1 };
+    case AdPosition::TopRight:
+        return { 1, 1 };
+    case AdPosition::BottomLeft:
+        return { 0, 0 };
+    case AdPosition::BottomRight:
+        return { 1, 0 };
+    case AdPosition::Center:
+        return { 0.5f, 0.5f };
     }
     return { 0.5f, 0 };
 }
@@ -201,14 +209,16 @@ void AddBannerStrip(GameObject* parent, const BannerView& view, int index)
 {
     float scale = MobileAds::GetDeviceScale();
     Vector2 size { view.GetWidthInPixels() / scale, view.GetHeightInPixels() / scale };
-    GameObject* strip = GameObject::Create("Banner" + std::to_string(index) + AdPositionName(view.GetPosition()), parent);
+    GameObject* strip =
+        GameObject::Create("Banner" + std::to_string(index) + AdPositionName(view.GetPosition()), parent);
     auto* rect = Rect(strip);
     Vector2 anchor = AnchorOf(view.GetPosition());
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(anchor);
     rect->SetSizeDelta(size);
     strip->AddComponent<UI::Image>()->SetColor(Color::FromBytes(250, 204, 21));
-    std::string text = "Test Ad  " + std::to_string(view.GetAdSize().Width()) + " x " + std::to_string(view.GetAdSize().Height());
+    std::string text =
+        "Test Ad  " + std::to_string(view.GetAdSize().Width()) + " x " + std::to_string(view.GetAdSize().Height());
     Label("Label", strip, text, 14, Color::FromBytes(30, 30, 30), { 0.5f, 0.5f }, size);
 }
 
@@ -238,8 +248,8 @@ void InspectorOpened(std::function<void()> close)
     DestroyIfAny(s.inspector);
     GameObject* panel = Panel("AdInspector", Root(), Color::FromBytes(245, 247, 250, 250));
     Label("Title", panel, "Ad Inspector", 28, Color::FromBytes(20, 20, 20), { 0.5f, 1 }, { 320, 50 }, { 0, -60 });
-    std::string summary = "Test ads: " + std::to_string(TestAds::Banners().size()) + " banner(s), "
-        + std::to_string(TestAds::LiveFullScreenAds()) + " full-screen ad(s) loaded.";
+    std::string summary = "Test ads: " + std::to_string(TestAds::Banners().size()) + " banner(s), " +
+        std::to_string(TestAds::LiveFullScreenAds()) + " full-screen ad(s) loaded.";
     Label("Summary", panel, summary, 16, Color::FromBytes(60, 60, 60), { 0.5f, 1 }, { 320, 60 }, { 0, -120 });
     TextButton("CloseButton", panel, "Close", { 1, 1 }, { 80, 36 }, { -12, -12 }, Color::FromBytes(20, 20, 20),
         Color::white, std::move(close));

@@ -29,7 +29,8 @@ void RewardedAd::OnShown()
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     Internal::AfterRealtime(watch, [weak, generation] {
         auto self = std::static_pointer_cast<RewardedAd>(weak.lock());
-        if (self && self->IsShowing() && !self->IsDestroyed() && self->showGeneration == generation) self->GrantReward();
+        if (self && self->IsShowing() && !self->IsDestroyed() && self->showGeneration == generation)
+            self->GrantReward();
     });
 }
 

@@ -70,13 +70,15 @@ void TestAds::SetLoadScript(AdFormat format, LoadScript script)
     State().formatScripts[static_cast<std::size_t>(format)] = std::move(script);
 }
 
-void TestAds::SetLoadScript(const std::string& adUnitId, LoadScript script) { State().unitScripts[adUnitId] = std::move(script); }
+void TestAds::SetLoadScript(const std::string& adUnitId, LoadScript script)
+{
+    State().unitScripts[adUnitId] = std::move(script);
+}
 
 void TestAds::QueueLoadScripts(const std::string& adUnitId, std::vector<LoadScript> scripts)
 {
     auto& queue = State().queuedScripts[adUnitId];
-    for (auto& script : scripts)
-        queue.push_back(std::move(script));
+    for (auto& script : scripts) queue.push_back(std::move(script));
 }
 
 void TestAds::SetShowScript(AdFormat format, ShowScript script)

@@ -18,8 +18,8 @@ void guarded(const Component& component, const char* step, F&& f)
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(ShortTypeName(typeid(component)) + "." + step + " on '"
-            + (component.gameObject() ? component.gameObject()->name() : std::string("?")) + "' threw: " + e.what());
+        Log::Error(ShortTypeName(typeid(component)) + "." + step + " on '" +
+            (component.gameObject() ? component.gameObject()->name() : std::string("?")) + "' threw: " + e.what());
     } catch (...) {
         Log::Error(ShortTypeName(typeid(component)) + "." + step + " threw an unknown exception");
     }
@@ -127,8 +127,8 @@ RoutineHandle Component::StartRoutine(Routine routine)
 {
     if (!routine) return {};
     if (IsDestroyed() || !owner || !owner->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the game object '" + (owner ? owner->name() : std::string())
-            + "' is inactive!");
+        Log::Warning("Coroutine couldn't be started because the game object '" +
+            (owner ? owner->name() : std::string()) + "' is inactive!");
         return {};
     }
     auto state = std::make_shared<RoutineState>(std::move(routine), this);

@@ -98,7 +98,6 @@ void stepRoutines()
     std::erase_if(routines, [](auto& routine) { return routine->Finished(); });
 }
 
-
 } // namespace
 
 void Engine::FreeDestroyed()
@@ -139,8 +138,7 @@ void Engine::Step(double realSeconds)
 void Engine::RunFor(double seconds, double frameSeconds)
 {
     double start = Time::realtimeSinceStartup();
-    while (Time::realtimeSinceStartup() - start < seconds - 1e-9)
-        Step(frameSeconds);
+    while (Time::realtimeSinceStartup() - start < seconds - 1e-9) Step(frameSeconds);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, double maxSeconds, double frameSeconds)

@@ -176,7 +176,10 @@ GameObject* GameObject::Find(std::string_view path) const
         if (part.empty()) continue;
         const GameObject* next = nullptr;
         for (auto& child : current->childObjects)
-            if (child->name() == part && !child->IsDestroyed()) { next = child.get(); break; }
+            if (child->name() == part && !child->IsDestroyed()) {
+                next = child.get();
+                break;
+            }
         if (!next) return nullptr;
         current = next;
     }
@@ -255,8 +258,8 @@ GameObject* GameObject::Instantiate(const GameObject& source, GameObject* parent
             auto clone = component->CloneComponent();
             if (!clone) {
                 const Component& skipped = *component;
-                Log::Error("Instantiate: " + ShortTypeName(typeid(skipped)) + " on '" + original.name()
-                    + "' cannot be copied and was left out");
+                Log::Error("Instantiate: " + ShortTypeName(typeid(skipped)) + " on '" + original.name() +
+                    "' cannot be copied and was left out");
                 continue;
             }
             copies[component.get()] = clone.get();

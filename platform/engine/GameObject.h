@@ -70,7 +70,8 @@ public:
     {
         std::vector<T*> out;
         for (auto& component : componentList)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) out.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed())
+                out.push_back(typed);
         return out;
     }
     // Depth-first from this object; inactive descendants only when asked.

@@ -34,7 +34,10 @@ enum class GradientMode { Blend, Fixed };
 class Gradient {
 public:
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) { SetKeys(std::move(colors), std::move(alphas)); }
+    Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas)
+    {
+        SetKeys(std::move(colors), std::move(alphas));
+    }
 
     // Keys --------------------------------------------------------------------------------------------------
     // Kept sorted by time (a stable sort, so keys at the same time keep their order); times are clamped to 0..1.

@@ -24,11 +24,13 @@ void ApplyPending();
 LocalizationState& L()
 {
     static LocalizationState state;
-    static const int hook = Engine::AddSystem(FramePhase::Tasks, [] { ApplyPending(); }, [] {
-        state.available = { English };
-        state.selected = English;
-        state.pending.reset();
-    });
+    static const int hook = Engine::AddSystem(
+        FramePhase::Tasks, [] { ApplyPending(); },
+        [] {
+            state.available = { English };
+            state.selected = English;
+            state.pending.reset();
+        });
     (void)hook;
     return state;
 }

@@ -34,9 +34,12 @@ int hexValue(char c)
 std::string_view LogLevelName(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -54,13 +57,18 @@ void Log::Write(LogLevel level, std::string_view message)
         static const bool tty = isatty(fileno(stderr)) == 1;
         const char* prefix = "";
         const char* suffix = "";
-        if (tty && level == LogLevel::Warning) { prefix = "\x1b[33m"; suffix = "\x1b[0m"; }
-        if (tty && level == LogLevel::Error) { prefix = "\x1b[31m"; suffix = "\x1b[0m"; }
+        if (tty && level == LogLevel::Warning) {
+            prefix = "\x1b[33m";
+            suffix = "\x1b[0m";
+        }
+        if (tty && level == LogLevel::Error) {
+            prefix = "\x1b[31m";
+            suffix = "\x1b[0m";
+        }
         std::string text = RenderConsoleText(entry.Message, tty);
         std::fprintf(stderr, "%s[%s] %s%s\n", prefix, LogLevelName(level).data(), text.c_str(), suffix);
     }
-    for (auto& [id, sink] : reg.sinks)
-        sink(entry);
+    for (auto& [id, sink] : reg.sinks) sink(entry);
 }
 
 int Log::AddSink(Sink sink)
@@ -96,13 +104,14 @@ std::string Log::RenderConsoleText(std::string_view message, bool ansi)
             size_t close = message.find('>', i);
             if (close != std::string_view::npos) {
                 std::string_view hex = message.substr(i + 8, close - i - 8);
-                if ((hex.size() == 6 || hex.size() == 8)
-                    && std::all_of(hex.begin(), hex.end(), [](char c) { return hexValue(c) >= 0; })) {
+                if ((hex.size() == 6 || hex.size() == 8) &&
+                    std::all_of(hex.begin(), hex.end(), [](char c) { return hexValue(c) >= 0; })) {
                     if (ansi) {
                         int r = hexValue(hex[0]) * 16 + hexValue(hex[1]);
                         int g = hexValue(hex[2]) * 16 + hexValue(hex[3]);
                         int b = hexValue(hex[4]) * 16 + hexValue(hex[5]);
-                        out += "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m";
+                        out +=
+                            "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m";
                     }
                     i = close + 1;
                     continue;

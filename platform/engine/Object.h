@@ -105,8 +105,7 @@ public:
     template <class T>
     void operator()(std::vector<Ref<T>>& references)
     {
-        for (auto& reference : references)
-            Visit(reference);
+        for (auto& reference : references) Visit(reference);
     }
 };
 

@@ -88,14 +88,16 @@ void PlayerPrefs::Save()
         std::visit(
             [&](auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>) root[key] = { { "int", v } };
-                else if constexpr (std::is_same_v<V, float>) root[key] = { { "float", v } };
-                else root[key] = { { "string", v } };
+                if constexpr (std::is_same_v<V, int>)
+                    root[key] = { { "int", v } };
+                else if constexpr (std::is_same_v<V, float>)
+                    root[key] = { { "float", v } };
+                else
+                    root[key] = { { "string", v } };
             },
             value);
     }
-    if (auto error = WriteFileAtomic(s.path, root.dump(2)))
-        Log::Error("PlayerPrefs: saving failed: " + *error);
+    if (auto error = WriteFileAtomic(s.path, root.dump(2))) Log::Error("PlayerPrefs: saving failed: " + *error);
 }
 
 void PlayerPrefs::Open(std::string filePath)
@@ -111,9 +113,12 @@ void PlayerPrefs::Open(std::string filePath)
         // An entry of the wrong shape is skipped on its own; the others still load.
         for (auto& [key, entry] : root.items()) {
             if (!entry.is_object()) continue;
-            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) s.values[key] = i->get<int>();
-            else if (auto f = entry.find("float"); f != entry.end() && f->is_number()) s.values[key] = f->get<float>();
-            else if (auto t = entry.find("string"); t != entry.end() && t->is_string()) s.values[key] = t->get<std::string>();
+            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer())
+                s.values[key] = i->get<int>();
+            else if (auto f = entry.find("float"); f != entry.end() && f->is_number())
+                s.values[key] = f->get<float>();
+            else if (auto t = entry.find("string"); t != entry.end() && t->is_string())
+                s.values[key] = t->get<std::string>();
         }
     } catch (const std::exception& e) {
         s.values.clear();

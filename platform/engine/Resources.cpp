@@ -50,7 +50,10 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path)
 
 void Resources::SetRoot(std::string root) { store().root = std::move(root); }
 const std::string& Resources::Root() { return store().root; }
-void Resources::Provide(std::string path, nlohmann::json asset) { store().provided[std::move(path)] = std::move(asset); }
+void Resources::Provide(std::string path, nlohmann::json asset)
+{
+    store().provided[std::move(path)] = std::move(asset);
+}
 void Resources::Forget(std::string_view path)
 {
     auto& provided = store().provided;

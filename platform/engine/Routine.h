@@ -11,10 +11,10 @@
 // step is logged and ends that routine only.
 
 #include <coroutine>
-#include <utility>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace Platform::Engine {

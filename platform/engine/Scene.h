@@ -40,8 +40,8 @@ public:
     static Scene* CreateScene(std::string name);
     // Creates a scene, makes it active and runs `build` to fill it. Single mode unloads the other scenes
     // (but not the objects kept with DontDestroyOnLoad).
-    static Scene* LoadScene(std::string name, const std::function<void(Scene&)>& build,
-        LoadSceneMode mode = LoadSceneMode::Single);
+    static Scene* LoadScene(
+        std::string name, const std::function<void(Scene&)>& build, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys every object of the scene (their destroy steps run now) and drops it.
     static void UnloadScene(Scene* scene);
     static Scene* GetActiveScene();

@@ -14,8 +14,7 @@ Time::State& Time::state()
 Time::SystemTime Time::UtcNow()
 {
     auto& s = state();
-    if (!s.virtualNow)
-        return std::chrono::system_clock::now();
+    if (!s.virtualNow) return std::chrono::system_clock::now();
     auto elapsed = std::chrono::duration<double>(s.realtime - s.virtualBaseRealtime);
     return s.virtualBase + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
 }
@@ -77,8 +76,7 @@ std::string_view Application::appName() { return appNameText(); }
 
 std::string Application::homePath()
 {
-    if (const char* home = std::getenv("ZENTOR_HOME"); home && *home)
-        return home;
+    if (const char* home = std::getenv("ZENTOR_HOME"); home && *home) return home;
     const char* user = std::getenv("HOME");
     return std::string(user && *user ? user : ".") + "/.local/share/zentor";
 }

@@ -92,7 +92,11 @@ public:
     static void SetRefreshRate(RefreshRate rate) { state().refreshRate = rate; }
     static int width() { return state().width; }
     static int height() { return state().height; }
-    static void SetSize(int width, int height) { state().width = width; state().height = height; }
+    static void SetSize(int width, int height)
+    {
+        state().width = width;
+        state().height = height;
+    }
 
 private:
     struct State {

@@ -20,7 +20,10 @@ struct Vector2 {
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     // Straight-line blend; t outside 0..1 extrapolates (eases that overshoot rely on it).
-    static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t }; }
+    static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t)
+    {
+        return { a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t };
+    }
 
     friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return { a.x + b.x, a.y + b.y }; }
     friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return { a.x - b.x, a.y - b.y }; }

@@ -10,5 +10,6 @@ class Engine;
 class Routine;
 class RoutineHandle;
 class ReferenceVisitor;
-template <class T> class Ref;
+template <class T>
+class Ref;
 } // namespace Platform::Engine

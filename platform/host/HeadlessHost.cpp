@@ -29,7 +29,9 @@ void HeadlessHost::Frame()
     auto start = std::chrono::steady_clock::now();
     Engine::Step(frameSeconds);
     if (pacing == Pacing::RealTime)
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds)));
+        std::this_thread::sleep_until(start +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(frameSeconds)));
 }
 
 void HeadlessHost::RunFrames(double seconds)
@@ -79,7 +81,8 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
         Render::Point end = *center;
         if (command.kind == Kind::Drag) {
             for (int i = 1; i <= dragFrames; ++i) {
-                end = { center->X + command.dx * float(i) / dragFrames, center->Y + command.dy * float(i) / dragFrames };
+                end = { center->X + command.dx * float(i) / dragFrames,
+                    center->Y + command.dy * float(i) / dragFrames };
                 surface.PointerMove(end);
                 Frame();
             }
@@ -108,7 +111,9 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
     case Kind::ExpectText: {
         auto text = surface.TextOf(command.path);
         if (!text) return Fail(command, "no text at " + command.path, out);
-        if (*text != command.text) return Fail(command, "expected \"" + command.text + "\" at " + command.path + ", found \"" + *text + "\"", out);
+        if (*text != command.text)
+            return Fail(
+                command, "expected \"" + command.text + "\" at " + command.path + ", found \"" + *text + "\"", out);
         return true;
     }
     }

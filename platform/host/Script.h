@@ -25,11 +25,11 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, Drag, Scroll, Type, Key, Screenshot, Dump, ExpectText, Background };
     Kind kind { Kind::Wait };
     int line { 0 };
-    std::string path;     // tap, drag, scroll, expect-text
-    std::string text;     // type, screenshot file, expect-text
+    std::string path; // tap, drag, scroll, expect-text
+    std::string text; // type, screenshot file, expect-text
     double seconds { 0 }; // wait, background
     float dx { 0 };
-    float dy { 0 };       // drag; dx holds the wheel delta for scroll
+    float dy { 0 }; // drag; dx holds the wheel delta for scroll
     Platform::Host::Key key { Platform::Host::Key::Escape };
 };
 

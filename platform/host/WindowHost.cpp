@@ -73,7 +73,8 @@ void WindowHost::Present()
     if (image.IsEmpty()) return;
     if (!sdl->texture || sdl->textureWidth != image.Width() || sdl->textureHeight != image.Height()) {
         if (sdl->texture) SDL_DestroyTexture(sdl->texture);
-        sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+        sdl->texture = SDL_CreateTexture(
+            sdl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
         sdl->textureWidth = image.Width();
         sdl->textureHeight = image.Height();
     }
@@ -89,7 +90,9 @@ bool WindowHost::Pump(double realSeconds)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 sdl->pressed = true;
@@ -111,11 +114,14 @@ bool WindowHost::Pump(double realSeconds)
             surface.Scroll(ToSurface(x, y), float(event.wheel.y));
             break;
         }
-        case SDL_TEXTINPUT: surface.TypeText(event.text.text); break;
+        case SDL_TEXTINPUT:
+            surface.TypeText(event.text.text);
+            break;
         case SDL_KEYDOWN: {
-            static const std::pair<SDL_Keycode, Key> keys[] = { { SDLK_ESCAPE, Key::Escape }, { SDLK_RETURN, Key::Enter },
-                { SDLK_BACKSPACE, Key::Backspace }, { SDLK_TAB, Key::Tab }, { SDLK_LEFT, Key::Left },
-                { SDLK_RIGHT, Key::Right }, { SDLK_HOME, Key::Home }, { SDLK_END, Key::End }, { SDLK_DELETE, Key::Delete } };
+            static const std::pair<SDL_Keycode, Key> keys[] = { { SDLK_ESCAPE, Key::Escape },
+                { SDLK_RETURN, Key::Enter }, { SDLK_BACKSPACE, Key::Backspace }, { SDLK_TAB, Key::Tab },
+                { SDLK_LEFT, Key::Left }, { SDLK_RIGHT, Key::Right }, { SDLK_HOME, Key::Home }, { SDLK_END, Key::End },
+                { SDLK_DELETE, Key::Delete } };
             for (auto& [code, key] : keys)
                 if (event.key.keysym.sym == code) surface.KeyDown(key);
             break;
@@ -125,7 +131,8 @@ bool WindowHost::Pump(double realSeconds)
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) surface.SetForeground(true);
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Present();
             break;
-        default: break;
+        default:
+            break;
         }
     }
     Engine::Step(realSeconds);

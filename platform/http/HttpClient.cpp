@@ -21,7 +21,8 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     Task<HttpResponse> finished = completion.GetTask();
     auto& transport = Internal::CurlTransport::Instance();
     std::uint64_t id = transport.Start(std::move(request), [completion](HttpResponse response) {
-        Engine::Post([completion, response = std::move(response)]() mutable { completion.TrySetResult(std::move(response)); });
+        Engine::Post(
+            [completion, response = std::move(response)]() mutable { completion.TrySetResult(std::move(response)); });
     });
     CancellationRegistration registration = token.Register([completion, id] {
         Internal::CurlTransport::Instance().Abort(id);

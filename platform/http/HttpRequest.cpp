@@ -7,11 +7,16 @@ namespace Platform::Http {
 std::string_view HttpMethodName(HttpMethod method)
 {
     switch (method) {
-    case HttpMethod::Head: return "HEAD";
-    case HttpMethod::Get: return "GET";
-    case HttpMethod::Post: return "POST";
-    case HttpMethod::Put: return "PUT";
-    case HttpMethod::Delete: return "DELETE";
+    case HttpMethod::Head:
+        return "HEAD";
+    case HttpMethod::Get:
+        return "GET";
+    case HttpMethod::Post:
+        return "POST";
+    case HttpMethod::Put:
+        return "PUT";
+    case HttpMethod::Delete:
+        return "DELETE";
     }
     return "GET";
 }
@@ -19,11 +24,16 @@ std::string_view HttpMethodName(HttpMethod method)
 std::string_view HttpErrorKindName(HttpErrorKind kind)
 {
     switch (kind) {
-    case HttpErrorKind::None: return "None";
-    case HttpErrorKind::ConnectionError: return "ConnectionError";
-    case HttpErrorKind::ProtocolError: return "ProtocolError";
-    case HttpErrorKind::DataProcessingError: return "DataProcessingError";
-    case HttpErrorKind::Timeout: return "Timeout";
+    case HttpErrorKind::None:
+        return "None";
+    case HttpErrorKind::ConnectionError:
+        return "ConnectionError";
+    case HttpErrorKind::ProtocolError:
+        return "ProtocolError";
+    case HttpErrorKind::DataProcessingError:
+        return "DataProcessingError";
+    case HttpErrorKind::Timeout:
+        return "Timeout";
     }
     return "None";
 }

@@ -13,8 +13,8 @@ namespace {
 std::optional<NetworkReachability>& overrideValue()
 {
     static std::optional<NetworkReachability> value;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::Input, {}, [] { overrideValue().reset(); });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { overrideValue().reset(); });
     (void)resetHook;
     return value;
 }
@@ -28,8 +28,8 @@ bool hasNetworkInterface()
         if (!entry->ifa_addr) continue;
         int family = entry->ifa_addr->sa_family;
         unsigned flags = entry->ifa_flags;
-        found = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING)
-            && !(flags & IFF_LOOPBACK);
+        found = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
+            !(flags & IFF_LOOPBACK);
     }
     freeifaddrs(list);
     return found;
@@ -40,9 +40,12 @@ bool hasNetworkInterface()
 std::string_view NetworkReachabilityName(NetworkReachability reachability)
 {
     switch (reachability) {
-    case NetworkReachability::NotReachable: return "NotReachable";
-    case NetworkReachability::ReachableViaCarrier: return "ReachableViaCarrier";
-    case NetworkReachability::ReachableViaLocalArea: return "ReachableViaLocalArea";
+    case NetworkReachability::NotReachable:
+        return "NotReachable";
+    case NetworkReachability::ReachableViaCarrier:
+        return "ReachableViaCarrier";
+    case NetworkReachability::ReachableViaLocalArea:
+        return "ReachableViaLocalArea";
     }
     return "NotReachable";
 }

@@ -22,8 +22,8 @@ std::string decodeName(std::string_view name)
 {
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size() && std::isxdigit((unsigned char)name[i + 1])
-            && std::isxdigit((unsigned char)name[i + 2])) {
+        if (name[i] == '%' && i + 2 < name.size() && std::isxdigit((unsigned char)name[i + 1]) &&
+            std::isxdigit((unsigned char)name[i + 2])) {
             out.push_back(char(std::stoi(std::string(name.substr(i + 1, 2)), nullptr, 16)));
             i += 2;
         } else {
@@ -65,7 +65,8 @@ bool IsSecretName(std::string_view name)
         "signature", "session" };
     std::string text = lower(name);
     if (text == "sig" || text == "cookie" || text == "set-cookie") return true;
-    return std::any_of(parts.begin(), parts.end(), [&](std::string_view part) { return text.find(part) != std::string::npos; });
+    return std::any_of(
+        parts.begin(), parts.end(), [&](std::string_view part) { return text.find(part) != std::string::npos; });
 }
 
 std::string RedactUrl(std::string_view url)

@@ -82,7 +82,8 @@ StoreAnswer askStore()
     auto installedParts = versionParts(installed);
     if (!storeParts) return { {}, "Store: storeVersion '" + storeVersion + "' is not a version" };
     if (!installedParts) return { {}, "Store: the installed version '" + installed + "' is not a version" };
-    UpdateStatus status = isNewer(*storeParts, *installedParts) ? UpdateStatus::UpdateAvailable : UpdateStatus::NoUpdate;
+    UpdateStatus status =
+        isNewer(*storeParts, *installedParts) ? UpdateStatus::UpdateAvailable : UpdateStatus::NoUpdate;
     return { { status, storeVersion }, std::nullopt };
 }
 
@@ -91,10 +92,14 @@ StoreAnswer askStore()
 std::string_view UpdateStatusName(UpdateStatus status)
 {
     switch (status) {
-    case UpdateStatus::Unknown: return "Unknown";
-    case UpdateStatus::NoUpdate: return "NoUpdate";
-    case UpdateStatus::UpdateAvailable: return "UpdateAvailable";
-    case UpdateStatus::UpdateInProgress: return "UpdateInProgress";
+    case UpdateStatus::Unknown:
+        return "Unknown";
+    case UpdateStatus::NoUpdate:
+        return "NoUpdate";
+    case UpdateStatus::UpdateAvailable:
+        return "UpdateAvailable";
+    case UpdateStatus::UpdateInProgress:
+        return "UpdateInProgress";
     }
     return "Unknown";
 }
@@ -112,8 +117,8 @@ void AppUpdater::GetUpdateInfo(UpdateInfoCallback callback)
 void AppUpdater::StartUpdate(UpdateOptions options, ProgressCallback onProgress, ErrorCallback onError)
 {
     state().prompts.push_back(options);
-    Log::Info("Native: update prompt \"" + options.Title + "\" shown (" + (options.IsForced ? "forced" : "optional")
-        + (options.AllowInstallIfDownloaded ? ", install if downloaded" : "") + ").");
+    Log::Info("Native: update prompt \"" + options.Title + "\" shown (" + (options.IsForced ? "forced" : "optional") +
+        (options.AllowInstallIfDownloaded ? ", install if downloaded" : "") + ").");
     std::vector<float> progress = state().progress;
     std::optional<std::string> error = state().error;
     Engine::Post([progress, error, onProgress = std::move(onProgress), onError = std::move(onError)] {

@@ -28,7 +28,8 @@ std::string SchemeOf(std::string_view url)
     auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (url.empty() || !isAlpha(url[0])) return {};
     std::size_t i = 1;
-    while (i < url.size() && (isAlpha(url[i]) || (url[i] >= '0' && url[i] <= '9') || url[i] == '+' || url[i] == '-' || url[i] == '.'))
+    while (i < url.size() &&
+        (isAlpha(url[i]) || (url[i] >= '0' && url[i] <= '9') || url[i] == '+' || url[i] == '-' || url[i] == '.'))
         ++i;
     if (i >= url.size() || url[i] != ':') return {};
     std::string scheme(url.substr(0, i));
@@ -67,11 +68,10 @@ struct State {
 State& state()
 {
     static State s;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::EndOfFrame, {}, [] {
-            s.opener = {};
-            s.schemes.clear();
-        });
+    static const int resetHook = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, [] {
+        s.opener = {};
+        s.schemes.clear();
+    });
     (void)resetHook;
     return s;
 }

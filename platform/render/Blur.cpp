@@ -18,8 +18,8 @@ std::array<int, 3> BoxWidths(double sigma)
     int lower = int(std::floor(ideal));
     if (lower % 2 == 0) --lower;
     int upper = lower + 2;
-    double m = (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes)
-        / (-4.0 * lower - 4.0);
+    double m =
+        (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) / (-4.0 * lower - 4.0);
     int lowerCount = int(std::lround(m));
     std::array<int, 3> widths {};
     for (int i = 0; i < passes; ++i) widths[std::size_t(i)] = i < lowerCount ? lower : upper;

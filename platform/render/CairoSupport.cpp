@@ -95,10 +95,18 @@ cairo_pattern_t* CreateLinear(const LinearGradient& gradient, const Rect& rect)
     if (gradient.Stops.empty()) return nullptr;
     double x0 = rect.X, y0 = rect.Y, x1 = rect.X, y1 = rect.Y;
     switch (gradient.Direction) {
-    case GradientDirection::LeftToRight: x1 = rect.Right(); break;
-    case GradientDirection::RightToLeft: x0 = rect.Right(); break;
-    case GradientDirection::TopToBottom: y1 = rect.Bottom(); break;
-    case GradientDirection::BottomToTop: y0 = rect.Bottom(); break;
+    case GradientDirection::LeftToRight:
+        x1 = rect.Right();
+        break;
+    case GradientDirection::RightToLeft:
+        x0 = rect.Right();
+        break;
+    case GradientDirection::TopToBottom:
+        y1 = rect.Bottom();
+        break;
+    case GradientDirection::BottomToTop:
+        y0 = rect.Bottom();
+        break;
     }
     cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
     AddStops(pattern, gradient.Stops);
@@ -161,8 +169,10 @@ DeviceBox DeviceBounds(cairo_t* cr, const Rect& rect, double margin, double clip
     deviceBox(rect.X, rect.Y, rect.Right(), rect.Bottom(), shape);
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     deviceBox(cx0, cy0, cx1, cy1, clip);
-    double x0 = std::max(shape[0] - margin, clip[0] - clipMargin), y0 = std::max(shape[1] - margin, clip[1] - clipMargin);
-    double x1 = std::min(shape[2] + margin, clip[2] + clipMargin), y1 = std::min(shape[3] + margin, clip[3] + clipMargin);
+    double x0 = std::max(shape[0] - margin, clip[0] - clipMargin),
+           y0 = std::max(shape[1] - margin, clip[1] - clipMargin);
+    double x1 = std::min(shape[2] + margin, clip[2] + clipMargin),
+           y1 = std::min(shape[3] + margin, clip[3] + clipMargin);
     if (!(x1 > x0 && y1 > y0)) return {};
     DeviceBox box;
     box.X = int(std::floor(x0));

@@ -34,8 +34,8 @@ std::uint32_t* Row(cairo_surface_t* surface, int y)
 
 std::uint32_t PremultipliedWord(Color32 c)
 {
-    return (std::uint32_t(c.a) << 24) | (std::uint32_t(Premultiply(c.r, c.a)) << 16)
-        | (std::uint32_t(Premultiply(c.g, c.a)) << 8) | Premultiply(c.b, c.a);
+    return (std::uint32_t(c.a) << 24) | (std::uint32_t(Premultiply(c.r, c.a)) << 16) |
+        (std::uint32_t(Premultiply(c.g, c.a)) << 8) | Premultiply(c.b, c.a);
 }
 
 Color32 StraightColor(std::uint32_t word)

@@ -88,8 +88,8 @@ bool CompressRgb(const unsigned char* rgb, int width, int height, int quality, u
 }
 
 // Decompresses to packed RGB. On success *pixels holds a malloc'd buffer of width * height * 3 bytes.
-bool DecompressRgb(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
-    int* height, char* message)
+bool DecompressRgb(
+    const unsigned char* data, unsigned long size, unsigned char** pixels, int* width, int* height, char* message)
 {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
@@ -104,8 +104,7 @@ bool DecompressRgb(const unsigned char* data, unsigned long size, unsigned char*
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     if (!SidesAllowed(info.image_width, info.image_height)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "image of %u x %u is too large", info.image_width,
-            info.image_height);
+        std::snprintf(message, JMSG_LENGTH_MAX, "image of %u x %u is too large", info.image_width, info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -196,8 +195,8 @@ RenderResult<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quali
     unsigned char* output = nullptr;
     unsigned long size = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    bool ok = CompressRgb(rgb.data(), image.Width(), image.Height(), std::clamp(quality, 1, 100), &output, &size,
-        message);
+    bool ok =
+        CompressRgb(rgb.data(), image.Width(), image.Height(), std::clamp(quality, 1, 100), &output, &size, message);
     std::vector<std::uint8_t> bytes;
     if (ok) bytes.assign(output, output + size);
     std::free(output);
@@ -212,8 +211,7 @@ RenderResult<Image> DecodeJpeg(std::span<const std::uint8_t> bytes)
     int width = 0;
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    bool ok = DecompressRgb(bytes.data(), static_cast<unsigned long>(bytes.size()), &pixels, &width, &height,
-        message);
+    bool ok = DecompressRgb(bytes.data(), static_cast<unsigned long>(bytes.size()), &pixels, &width, &height, message);
     if (!ok) {
         std::free(pixels);
         return RenderError { std::string("Jpeg: cannot decode: ") + message };
@@ -229,13 +227,13 @@ RenderResult<Image> DecodeJpeg(std::span<const std::uint8_t> bytes)
 
 namespace {
 
-RenderResult<void> WriteBytes(const RenderResult<std::vector<std::uint8_t>>& encoded, const std::string& path,
-    const char* area)
+RenderResult<void> WriteBytes(
+    const RenderResult<std::vector<std::uint8_t>>& encoded, const std::string& path, const char* area)
 {
     if (!encoded) return RenderError { encoded.Error() };
     const auto& bytes = encoded.Value();
-    auto failure = Engine::WriteFileAtomic(
-        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    auto failure =
+        Engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (failure) return RenderError { std::string(area) + ": " + *failure };
     return {};
 }

@@ -19,8 +19,8 @@ namespace Platform::Render {
 RenderResult<std::vector<std::uint8_t>> EncodePng(const Image& image);
 // JPEG at `quality` (clamped to 1..100). JPEG has no alpha, so the image is composited over `background`
 // first (its alpha ignored): a transparent pixel comes out as the background colour.
-RenderResult<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality,
-    Engine::Color background = Engine::Color::black);
+RenderResult<std::vector<std::uint8_t>> EncodeJpeg(
+    const Image& image, int quality, Engine::Color background = Engine::Color::black);
 
 RenderResult<Image> DecodePng(std::span<const std::uint8_t> bytes);
 // Any baseline or progressive JPEG in grey or colour; a truncated or corrupt file is an error.
@@ -29,7 +29,7 @@ RenderResult<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
 // The encoded image written to `path` whole or not at all (temporary file, then rename); missing folders are
 // created.
 RenderResult<void> WritePngFile(const Image& image, const std::string& path);
-RenderResult<void> WriteJpegFile(const Image& image, const std::string& path, int quality,
-    Engine::Color background = Engine::Color::black);
+RenderResult<void> WriteJpegFile(
+    const Image& image, const std::string& path, int quality, Engine::Color background = Engine::Color::black);
 
 } // namespace Platform::Render

@@ -80,8 +80,10 @@ Painter::StateGuard Painter::PushShadow(const Rect& bounds, const ShadowStyle& s
 Painter::StateGuard Painter::Open(Scope scope)
 {
     scope.Id = nextScopeId++;
-    if (scope.Kind == ScopeKind::Group) cairo_push_group(cr);
-    else cairo_save(cr);
+    if (scope.Kind == ScopeKind::Group)
+        cairo_push_group(cr);
+    else
+        cairo_save(cr);
     scopes.push_back(scope);
     return StateGuard(this, scope.Id);
 }
@@ -90,7 +92,8 @@ void Painter::Close(int id)
 {
     auto found = std::find_if(scopes.begin(), scopes.end(), [id](const Scope& s) { return s.Id == id; });
     if (found == scopes.end()) return; // already closed with an outer guard
-    if (found + 1 != scopes.end()) Engine::Log::Error("Painter: a state guard was released before the guards taken after it");
+    if (found + 1 != scopes.end())
+        Engine::Log::Error("Painter: a state guard was released before the guards taken after it");
     std::size_t keep = std::size_t(found - scopes.begin());
     while (scopes.size() > keep) CloseTop();
 }
@@ -120,8 +123,8 @@ void Painter::FinishShadow(const ShadowStyle& shadow)
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_restore(cr);
     cairo_surface_t* group = nullptr;
-    if (shadow.Color.a > 0 && cairo_pattern_get_surface(content, &group) == CAIRO_STATUS_SUCCESS
-        && cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
+    if (shadow.Color.a > 0 && cairo_pattern_get_surface(content, &group) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
         cairo_surface_flush(group);
         double scale = Detail::DeviceScale(cr);
         double sigma = std::max(0.0f, shadow.Blur) * scale / 2;

@@ -38,10 +38,12 @@ Rect FitInside(Size content, const Rect& box)
 // Draws the `source` pixels of `surface` stretched over `dest`. Edge pixels are padded, never blended with
 // what lies outside `source`. With hard edges the rectangle covers exactly the pixels whose centres it holds,
 // so neighbouring patches of a nine-slice share no pixel and leave no seam.
-void DrawPatch(cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& dest, double alpha, bool hardEdges)
+void DrawPatch(
+    cairo_t* cr, cairo_surface_t* surface, const Rect& source, const Rect& dest, double alpha, bool hardEdges)
 {
     if (source.IsEmpty() || dest.IsEmpty()) return;
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, source.X, source.Y, source.Width, source.Height);
+    cairo_surface_t* part =
+        cairo_surface_create_for_rectangle(surface, source.X, source.Y, source.Width, source.Height);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, Detail::ScaleFilter(cr, dest.Width / source.Width, dest.Height / source.Height));
@@ -67,8 +69,8 @@ struct SliceAxis {
     float Dest[4];
 };
 
-SliceAxis Slice(float sourceStart, float sourceLength, float first, float last, float destStart, float destLength,
-    float scale)
+SliceAxis Slice(
+    float sourceStart, float sourceLength, float first, float last, float destStart, float destLength, float scale)
 {
     first = std::max(0.0f, first);
     last = std::max(0.0f, last);
@@ -87,8 +89,8 @@ SliceAxis Slice(float sourceStart, float sourceLength, float first, float last, 
         { destStart, destStart + destFirst, destStart + destLength - destLast, destStart + destLength } };
 }
 
-void DrawSliced(cairo_t* cr, const Image& image, const Rect& source, const Rect& dest, const ImageDrawOptions& o,
-    double alpha)
+void DrawSliced(
+    cairo_t* cr, const Image& image, const Rect& source, const Rect& dest, const ImageDrawOptions& o, double alpha)
 {
     float scale = o.BorderScale > 0 && std::isfinite(o.BorderScale) ? o.BorderScale : 1;
     SliceAxis h = Slice(source.X, source.Width, o.Border.Left, o.Border.Right, dest.X, dest.Width, scale);
@@ -107,10 +109,14 @@ void DrawSliced(cairo_t* cr, const Image& image, const Rect& source, const Rect&
 double StartAngle(FillOrigin origin)
 {
     switch (origin) {
-    case FillOrigin::Top: return -M_PI / 2;
-    case FillOrigin::Right: return 0;
-    case FillOrigin::Bottom: return M_PI / 2;
-    case FillOrigin::Left: break;
+    case FillOrigin::Top:
+        return -M_PI / 2;
+    case FillOrigin::Right:
+        return 0;
+    case FillOrigin::Bottom:
+        return M_PI / 2;
+    case FillOrigin::Left:
+        break;
     }
     return M_PI;
 }
@@ -139,8 +145,10 @@ bool ClipToFill(cairo_t* cr, const Rect& r, const ImageDrawOptions& o)
         double radius = std::hypot(r.Width, r.Height);
         double start = StartAngle(o.Origin), sweep = 2 * M_PI * amount;
         cairo_move_to(cr, c.X, c.Y);
-        if (o.Direction == FillDirection::Clockwise) cairo_arc(cr, c.X, c.Y, radius, start, start + sweep);
-        else cairo_arc_negative(cr, c.X, c.Y, radius, start, start - sweep);
+        if (o.Direction == FillDirection::Clockwise)
+            cairo_arc(cr, c.X, c.Y, radius, start, start + sweep);
+        else
+            cairo_arc_negative(cr, c.X, c.Y, radius, start, start - sweep);
         cairo_close_path(cr);
         break;
     }
@@ -150,8 +158,8 @@ bool ClipToFill(cairo_t* cr, const Rect& r, const ImageDrawOptions& o)
 }
 
 // Draws the image as the options' type says, with plain `alpha` and no tint.
-void PaintImage(cairo_t* cr, const Image& image, const Rect& source, const Rect& dest, const ImageDrawOptions& o,
-    double alpha)
+void PaintImage(
+    cairo_t* cr, const Image& image, const Rect& source, const Rect& dest, const ImageDrawOptions& o, double alpha)
 {
     if (o.Type == ImageType::Sliced) return DrawSliced(cr, image, source, dest, o, alpha);
     Rect shown = o.PreserveAspect ? FitInside({ source.Width, source.Height }, dest) : dest;
@@ -168,7 +176,8 @@ void Multiply(Offscreen& image, Offscreen& tint)
     tint.Finish();
     unsigned char* a = cairo_image_surface_get_data(image.Surface());
     const unsigned char* b = cairo_image_surface_get_data(tint.Surface());
-    int strideA = cairo_image_surface_get_stride(image.Surface()), strideB = cairo_image_surface_get_stride(tint.Surface());
+    int strideA = cairo_image_surface_get_stride(image.Surface()),
+        strideB = cairo_image_surface_get_stride(tint.Surface());
     int width = image.Box().Width;
     for (int y = 0; y < image.Box().Height; ++y) {
         unsigned char* rowA = a + std::ptrdiff_t(y) * strideA;

@@ -17,7 +17,8 @@ struct RenderError {
     std::string Message;
 };
 
-template <class T> class [[nodiscard]] RenderResult {
+template <class T>
+class [[nodiscard]] RenderResult {
 public:
     RenderResult(T value)
         : state(std::in_place_index<0>, std::move(value))
@@ -68,7 +69,8 @@ private:
 };
 
 // A result that carries no value: success, or an error message.
-template <> class [[nodiscard]] RenderResult<void> {
+template <>
+class [[nodiscard]] RenderResult<void> {
 public:
     RenderResult() = default;
     RenderResult(RenderError error)

@@ -110,8 +110,14 @@ private:
         if (tag == "/b") return Change([&] { bold = std::max(0, bold - 1); });
         if (tag == "i") return Change([&] { ++italic; });
         if (tag == "/i") return Change([&] { italic = std::max(0, italic - 1); });
-        if (tag == "/color") return Change([&] { if (!colors.empty()) colors.pop_back(); });
-        if (tag == "/size") return Change([&] { if (!sizes.empty()) sizes.pop_back(); });
+        if (tag == "/color")
+            return Change([&] {
+                if (!colors.empty()) colors.pop_back();
+            });
+        if (tag == "/size")
+            return Change([&] {
+                if (!sizes.empty()) sizes.pop_back();
+            });
         if (tag.starts_with("color=")) {
             auto color = ParseHexColor(body.substr(6));
             return color && Change([&] { colors.push_back(*color); });
@@ -121,15 +127,18 @@ private:
             return size && Change([&] { sizes.push_back(*size); });
         }
         std::optional<int> sprite;
-        if (tag.starts_with("sprite=")) sprite = ParseIndex(body.substr(7));
-        else if (tag.starts_with("sprite index=")) sprite = ParseIndex(body.substr(13));
+        if (tag.starts_with("sprite="))
+            sprite = ParseIndex(body.substr(7));
+        else if (tag.starts_with("sprite index="))
+            sprite = ParseIndex(body.substr(13));
         if (!sprite) return false;
         out.Sprites.push_back({ out.Plain.size(), *sprite, sizes.empty() ? baseSize : sizes.back() });
         out.Plain.append(SpriteCharacter);
         return true;
     }
 
-    template <class F> bool Change(F&& change)
+    template <class F>
+    bool Change(F&& change)
     {
         CloseSpan();
         change();

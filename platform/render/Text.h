@@ -51,7 +51,7 @@ struct TextStyle {
     TextOverflow Overflow { TextOverflow::Overflow };
     float LineSpacing { 1 }; // factor of the font's natural line height
     bool RichText { false };
-    SpriteSource Sprites;    // used only with RichText
+    SpriteSource Sprites; // used only with RichText
 };
 
 // The size text needs, for layout.
@@ -71,10 +71,10 @@ struct TextLine {
 };
 
 struct TextLayoutInfo {
-    Rect Bounds;                 // of all shown lines
+    Rect Bounds; // of all shown lines
     std::vector<TextLine> Lines; // the shown lines, top to bottom
-    bool Ellipsized { false };   // some text was replaced by "…"
-    bool Truncated { false };    // whole lines were dropped
+    bool Ellipsized { false }; // some text was replaced by "…"
+    bool Truncated { false }; // whole lines were dropped
 };
 
 // A text shaped once for one style, then measured, arranged and drawn as often as needed. UI elements keep

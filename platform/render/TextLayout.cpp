@@ -55,7 +55,8 @@ void DrawSprite(cairo_t* cr, PangoAttrShape* shape, gboolean doPath, gpointer)
         cairo_translate(cr, left, top);
         cairo_scale(cr, width / image->Width(), height / image->Height());
         cairo_set_source_surface(cr, image->Surface(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), width >= image->Width() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+        cairo_pattern_set_filter(
+            cairo_get_source(cr), width >= image->Width() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
         cairo_paint_with_alpha(cr, alpha);
     } else {
         // No image for this index: a rounded square in the text colour keeps the place visible.
@@ -139,8 +140,10 @@ void InsertColor(PangoAttrList* list, Engine::Color color, guint start, guint en
     for (PangoAttribute* attribute : { foreground, alpha }) {
         attribute->start_index = start;
         attribute->end_index = end;
-        if (replace) pango_attr_list_change(list, attribute);
-        else pango_attr_list_insert(list, attribute);
+        if (replace)
+            pango_attr_list_change(list, attribute);
+        else
+            pango_attr_list_insert(list, attribute);
     }
 }
 
@@ -193,10 +196,13 @@ PangoFontDescription* BuildFont(const TextStyle& style)
 PangoAlignment ToPango(HorizontalAlignment alignment)
 {
     switch (alignment) {
-    case HorizontalAlignment::Center: return PANGO_ALIGN_CENTER;
-    case HorizontalAlignment::Right: return PANGO_ALIGN_RIGHT;
+    case HorizontalAlignment::Center:
+        return PANGO_ALIGN_CENTER;
+    case HorizontalAlignment::Right:
+        return PANGO_ALIGN_RIGHT;
     case HorizontalAlignment::Left:
-    case HorizontalAlignment::Justified: break;
+    case HorizontalAlignment::Justified:
+        break;
     }
     return PANGO_ALIGN_LEFT;
 }
@@ -221,8 +227,10 @@ std::string VisibleText(PangoLayoutLine* line, const char* text)
     std::string out;
     for (GSList* node = line->runs; node; node = node->next) {
         const auto* run = static_cast<const PangoGlyphItem*>(node->data);
-        if (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) out += "\xE2\x80\xA6";
-        else out.append(text + run->item->offset, std::size_t(run->item->length));
+        if (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+            out += "\xE2\x80\xA6";
+        else
+            out.append(text + run->item->offset, std::size_t(run->item->length));
     }
     return out;
 }
@@ -280,9 +288,9 @@ Placement Place(PangoLayout* layout, const TextStyle& style, const Rect& rect)
         placement.KeptLines = kept;
         height = keptBottom - top;
     }
-    placement.X = fixedWidth ? rect.X
-                             : rect.X + HorizontalFactor(style.Horizontal) * (rect.Width - FromPango(logical.width))
-            - FromPango(logical.x);
+    placement.X = fixedWidth
+        ? rect.X
+        : rect.X + HorizontalFactor(style.Horizontal) * (rect.Width - FromPango(logical.width)) - FromPango(logical.x);
     placement.Y = rect.Y + VerticalFactor(style.Vertical) * (rect.Height - height) - top;
     if (style.Overflow == TextOverflow::Truncate)
         placement.Clip = Rect { rect.X, float(placement.Y + top), rect.Width, float(height) };

@@ -20,5 +20,6 @@ struct TextExtent;
 struct TextLine;
 struct TextLayoutInfo;
 class TextLayout;
-template <class T> class RenderResult;
+template <class T>
+class RenderResult;
 } // namespace Platform::Render

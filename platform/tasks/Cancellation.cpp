@@ -76,8 +76,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
 {
     CancellationTokenSource linked;
     std::weak_ptr<CancellationToken::State> weak = linked.state;
-    for (auto& token : tokens)
-        linked.links.push_back(token.Register([weak] { CancelState(weak.lock()); }));
+    for (auto& token : tokens) linked.links.push_back(token.Register([weak] { CancelState(weak.lock()); }));
     return linked;
 }
 

@@ -45,9 +45,12 @@ bool ripe(Wait& wait)
     constexpr double epsilon = 1e-9;
     if (wait.parked && (!wait.parked->alive || wait.parked->fired)) return true;
     switch (wait.kind) {
-    case Kind::Scaled: return Time::time() + epsilon >= wait.due;
-    case Kind::Realtime: return Time::realtimeSinceStartup() + epsilon >= wait.due;
-    case Kind::Frame: return Time::frameCount() > wait.frame;
+    case Kind::Scaled:
+        return Time::time() + epsilon >= wait.due;
+    case Kind::Realtime:
+        return Time::realtimeSinceStartup() + epsilon >= wait.due;
+    case Kind::Frame:
+        return Time::frameCount() > wait.frame;
     case Kind::Until:
         if (Time::frameCount() <= wait.frame) return false;
         try {
@@ -153,9 +156,12 @@ bool WaitAwaiter::await_ready()
     if (token.IsCancellationRequested()) return true;
     switch (kind) {
     case Kind::Scaled:
-    case Kind::Realtime: return seconds <= 0;
-    case Kind::Frame: return false;
-    case Kind::Until: return !condition || condition();
+    case Kind::Realtime:
+        return seconds <= 0;
+    case Kind::Frame:
+        return false;
+    case Kind::Until:
+        return !condition || condition();
     }
     return true;
 }
@@ -181,7 +187,8 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> handle)
 void WaitAwaiter::await_resume()
 {
     registration.Dispose();
-    if ((parked && parked->cancelled) || (!parked && token.IsCancellationRequested())) throw OperationCanceledException();
+    if ((parked && parked->cancelled) || (!parked && token.IsCancellationRequested()))
+        throw OperationCanceledException();
 }
 
 } // namespace Detail
@@ -204,8 +211,8 @@ void Scheduler::Park(Detail::WaitAwaiter::Kind kind, double due, std::int64_t fr
 void Scheduler::AfterRealtime(double seconds, std::function<void()> callback)
 {
     EnsureRegistered();
-    state().waits.push_back(
-        { Detail::WaitAwaiter::Kind::Realtime, Time::realtimeSinceStartup() + seconds, Time::frameCount(), {}, nullptr, std::move(callback) });
+    state().waits.push_back({ Detail::WaitAwaiter::Kind::Realtime, Time::realtimeSinceStartup() + seconds,
+        Time::frameCount(), {}, nullptr, std::move(callback) });
 }
 
 void Scheduler::Schedule(std::shared_ptr<Detail::Parked> parked)
@@ -219,8 +226,8 @@ std::size_t Scheduler::PendingCount() { return state().waits.size() + state().re
 Detail::WaitAwaiter Delay(double seconds, CancellationToken token, DelayType type)
 {
     return Detail::WaitAwaiter(
-        type == DelayType::Scaled ? Detail::WaitAwaiter::Kind::Scaled : Detail::WaitAwaiter::Kind::Realtime, seconds, {},
-        std::move(token));
+        type == DelayType::Scaled ? Detail::WaitAwaiter::Kind::Scaled : Detail::WaitAwaiter::Kind::Realtime, seconds,
+        {}, std::move(token));
 }
 
 Detail::WaitAwaiter NextFrame(CancellationToken token)

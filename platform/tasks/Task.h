@@ -124,7 +124,8 @@ public:
     {
         if (!handle) return;
         if (handle.done()) {
-            if (handle.promise().exception && !handle.promise().observed) Detail::ReportUnobserved(handle.promise().exception);
+            if (handle.promise().exception && !handle.promise().observed)
+                Detail::ReportUnobserved(handle.promise().exception);
             handle.destroy();
         } else {
             handle.promise().detached = true;

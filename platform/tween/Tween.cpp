@@ -288,9 +288,12 @@ void Tween::ReleaseWaiters()
 bool Tween::TargetAlive() const
 {
     switch (targetKind) {
-    case TargetKind::None: return true;
-    case TargetKind::Object: return objectTarget.Get() != nullptr;
-    case TargetKind::Shared: return !sharedTarget.expired();
+    case TargetKind::None:
+        return true;
+    case TargetKind::Object:
+        return objectTarget.Get() != nullptr;
+    case TargetKind::Shared:
+        return !sharedTarget.expired();
     }
     return true;
 }
@@ -395,7 +398,10 @@ Tasks::Task<void> awaitEnd(TweenHandle tween, Tasks::CancellationToken token)
 
 } // namespace
 
-Tasks::Task<void> Tween::AsTask(Tasks::CancellationToken token) { return awaitEnd(shared_from_this(), std::move(token)); }
+Tasks::Task<void> Tween::AsTask(Tasks::CancellationToken token)
+{
+    return awaitEnd(shared_from_this(), std::move(token));
+}
 
 // The facility -----------------------------------------------------------------------------------------------
 
@@ -421,7 +427,10 @@ int Tween::Kill(const TweenId& value, bool complete)
     return TweenManager::KillWhere([&value](const Tween& t) { return t.id == value; }, complete);
 }
 
-int Tween::Kill(const Engine::Object* target, bool complete) { return KillTarget(static_cast<const void*>(target), complete); }
+int Tween::Kill(const Engine::Object* target, bool complete)
+{
+    return KillTarget(static_cast<const void*>(target), complete);
+}
 
 int Tween::KillTarget(const void* key, bool complete)
 {

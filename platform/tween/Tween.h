@@ -25,7 +25,8 @@
 //
 // Targets are held weakly. A tween whose target has been destroyed ends at its next step (or when it is
 // killed or completed first) without calling its setter or any of its callbacks, since their captures may
-// point into the destroyed object; queries already count it as ended, and awaiters resume normally. A callback that throws is logged as an error and, for the getter and setter, kills the tween.
+// point into the destroyed object; queries already count it as ended, and awaiters resume normally. A callback that
+// throws is logged as an error and, for the getter and setter, kills the tween.
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Object.h"
@@ -67,7 +68,8 @@ public:
     // A tween from the getter's value (read when the delay is over) to `endValue` over `duration` seconds
     // (0 or less ends at the first step), with the facility's default ease. It starts playing at once.
     // A missing getter or setter is logged as an error and gives a tween that is already dead.
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+    static TweenHandle To(
+        std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
     static TweenHandle To(std::function<Engine::Vector2()> getter, std::function<void(Engine::Vector2)> setter,
         Engine::Vector2 endValue, float duration);
     static TweenHandle To(std::function<Engine::Vector3()> getter, std::function<void(Engine::Vector3)> setter,

@@ -75,7 +75,8 @@ void TweenManager::Sweep()
 {
     auto& s = state();
     if (s.walking > 0) return;
-    auto firstDead = std::stable_partition(s.tweens.begin(), s.tweens.end(), [](const TweenHandle& t) { return t->IsActive(); });
+    auto firstDead =
+        std::stable_partition(s.tweens.begin(), s.tweens.end(), [](const TweenHandle& t) { return t->IsActive(); });
     std::vector<TweenHandle> dead(std::make_move_iterator(firstDead), std::make_move_iterator(s.tweens.end()));
     s.tweens.erase(firstDead, s.tweens.end());
     // Out of the list before the captures go: their destructors may touch the facility.
@@ -101,8 +102,8 @@ bool TweenManager::AnyWhere(const std::function<bool(const Tween&)>& match)
 {
     auto& tweens = state().tweens;
     // A tween whose target is gone counts as ended already, though its next step has yet to notice.
-    return std::any_of(
-        tweens.begin(), tweens.end(), [&](const TweenHandle& t) { return t->IsActive() && t->TargetAlive() && match(*t); });
+    return std::any_of(tweens.begin(), tweens.end(),
+        [&](const TweenHandle& t) { return t->IsActive() && t->TargetAlive() && match(*t); });
 }
 
 int TweenManager::ActiveCount()

@@ -12,8 +12,14 @@ namespace Platform::Tweening {
 
 // Straight-line blends; `t` outside 0..1 extrapolates so that overshooting eases overshoot the value too.
 inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
-inline Engine::Vector2 Interpolate(Engine::Vector2 a, Engine::Vector2 b, float t) { return Engine::Vector2::LerpUnclamped(a, b, t); }
-inline Engine::Vector3 Interpolate(Engine::Vector3 a, Engine::Vector3 b, float t) { return Engine::Vector3::LerpUnclamped(a, b, t); }
+inline Engine::Vector2 Interpolate(Engine::Vector2 a, Engine::Vector2 b, float t)
+{
+    return Engine::Vector2::LerpUnclamped(a, b, t);
+}
+inline Engine::Vector3 Interpolate(Engine::Vector3 a, Engine::Vector3 b, float t)
+{
+    return Engine::Vector3::LerpUnclamped(a, b, t);
+}
 inline Engine::Color Interpolate(const Engine::Color& a, const Engine::Color& b, float t)
 {
     return { Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t), Interpolate(a.a, b.a, t) };

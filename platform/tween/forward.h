@@ -7,6 +7,7 @@ enum class Ease;
 class Tween;
 class TweenId;
 class TweenManager;
-template <class T> class ValueTween;
+template <class T>
+class ValueTween;
 using TweenHandle = std::shared_ptr<Tween>;
 } // namespace Platform::Tweening

@@ -19,7 +19,8 @@ std::vector<Canvas*> CanvasesInDrawOrder()
     std::vector<Canvas*> out;
     for (Canvas* canvas : Engine::FindObjectsOfType<Canvas>())
         if (canvas->isActiveAndEnabled() && canvas->IsSortingRoot()) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(
+        out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return out;
 }
 

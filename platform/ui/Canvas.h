@@ -14,9 +14,9 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/UIGeometry.h"
 
+#include "platform/ui/forward.h"
 #include <cstdint>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 

@@ -29,7 +29,8 @@ void ContentSizeFitter::Fit(int axis)
     if (!rect) return;
     FitMode mode = axis == 0 ? horizontal : vertical;
     if (mode == FitMode::Unconstrained) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
+                                          : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(Axis(axis), size);
 }
 

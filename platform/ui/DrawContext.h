@@ -12,8 +12,8 @@
 #include "platform/render/Geometry.h"
 #include "platform/ui/UIGeometry.h"
 
-#include <functional>
 #include "platform/ui/forward.h"
+#include <functional>
 
 namespace Platform::Render {
 class Painter;

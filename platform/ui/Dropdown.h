@@ -17,13 +17,15 @@
 #include "platform/ui/UIEvent.h"
 #include "platform/ui/Uncopied.h"
 
+#include "platform/ui/forward.h"
 #include <string>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
-class Dropdown final : public Engine::Clonable<Dropdown, Selectable>, public IPointerClickHandler, public ISubmitHandler {
+class Dropdown final : public Engine::Clonable<Dropdown, Selectable>,
+                       public IPointerClickHandler,
+                       public ISubmitHandler {
 public:
     struct OptionData {
         std::string text;

@@ -48,10 +48,14 @@ public:
     {
         Vector2 d = effectDistance();
         switch (index) {
-        case 0: return { d.x, d.y };
-        case 1: return { d.x, -d.y };
-        case 2: return { -d.x, d.y };
-        default: return { -d.x, -d.y };
+        case 0:
+            return { d.x, d.y };
+        case 1:
+            return { d.x, -d.y };
+        case 2:
+            return { -d.x, d.y };
+        default:
+            return { -d.x, -d.y };
         }
     }
 };

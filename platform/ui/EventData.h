@@ -8,8 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIGeometry.h"
 
-#include <optional>
 #include "platform/ui/forward.h"
+#include <optional>
 
 namespace Platform::UI {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/EventData.h"
 #include "platform/ui/Input.h"
 
-#include <string_view>
 #include "platform/ui/forward.h"
+#include <string_view>
 
 namespace Platform::UI {
 

@@ -96,7 +96,9 @@ void InheritedState(const Engine::GameObject* object, std::optional<Rect>& clip,
         std::optional<Rect> area;
         if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) area = mask->ClipRect();
         auto* rect = RectTransform::Of(o);
-        if (rect && ((o->GetComponent<Mask>() && o->GetComponent<Mask>()->enabled()) || (o->GetComponent<SoftMask>() && o->GetComponent<SoftMask>()->enabled())))
+        if (rect &&
+            ((o->GetComponent<Mask>() && o->GetComponent<Mask>()->enabled()) ||
+                (o->GetComponent<SoftMask>() && o->GetComponent<SoftMask>()->enabled())))
             area = area ? area->Intersect(rect->WorldRect()) : rect->WorldRect();
         if (area) clip = clip ? clip->Intersect(*area) : *area;
     }
@@ -106,7 +108,8 @@ void Visit(Walk& walk, const Engine::GameObject& object, std::optional<Rect> cli
 {
     if (object.IsDestroyed() || !object.activeSelf()) return;
     if (!isRoot) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot()) return;
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot())
+            return;
     }
     for (auto* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled()) continue;
@@ -128,9 +131,10 @@ void Visit(Walk& walk, const Engine::GameObject& object, std::optional<Rect> cli
         break;
     }
     if (rect) {
-        if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) clip = clip ? clip->Intersect(mask->ClipRect()) : mask->ClipRect();
-        bool shapeMask = (object.GetComponent<Mask>() && object.GetComponent<Mask>()->enabled())
-            || (object.GetComponent<SoftMask>() && object.GetComponent<SoftMask>()->enabled());
+        if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled())
+            clip = clip ? clip->Intersect(mask->ClipRect()) : mask->ClipRect();
+        bool shapeMask = (object.GetComponent<Mask>() && object.GetComponent<Mask>()->enabled()) ||
+            (object.GetComponent<SoftMask>() && object.GetComponent<SoftMask>()->enabled());
         if (shapeMask) clip = clip ? clip->Intersect(rect->WorldRect()) : rect->WorldRect();
     }
     for (auto& child : object.children()) Visit(walk, *child, clip, blocks, false);
@@ -225,7 +229,8 @@ void EventSystem::ProcessPointerDown(Vector2 position, InputButton button)
     d.rawPointerPress = over;
     d.lastPress = newPressed;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-    if (d.pointerDrag) ExecuteEvents::Execute(d.pointerDrag.Get(), d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    if (d.pointerDrag)
+        ExecuteEvents::Execute(d.pointerDrag.Get(), d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessDrag()
@@ -306,7 +311,8 @@ bool EventSystem::ProcessKeyDown(KeyCode key)
     bool taken = false;
     for (auto& handler : ExecuteEvents::HandlersOn<IKeyboardHandler>(selected.Get())) {
         Engine::Component* component = handler.Get();
-        if (component && component->isActiveAndEnabled()) taken = dynamic_cast<IKeyboardHandler*>(component)->OnKeyDown(key) || taken;
+        if (component && component->isActiveAndEnabled())
+            taken = dynamic_cast<IKeyboardHandler*>(component)->OnKeyDown(key) || taken;
     }
     return taken;
 }

@@ -15,9 +15,9 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Uncopied.h"
 
+#include "platform/ui/forward.h"
 #include <string_view>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 

@@ -8,8 +8,8 @@
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/UIEvent.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI {
 
@@ -64,7 +64,10 @@ public:
     void OnPointerDown(PointerEventData& data) override { Raise(EventTriggerType::PointerDown, data); }
     void OnPointerUp(PointerEventData& data) override { Raise(EventTriggerType::PointerUp, data); }
     void OnPointerClick(PointerEventData& data) override { Raise(EventTriggerType::PointerClick, data); }
-    void OnInitializePotentialDrag(PointerEventData& data) override { Raise(EventTriggerType::InitializePotentialDrag, data); }
+    void OnInitializePotentialDrag(PointerEventData& data) override
+    {
+        Raise(EventTriggerType::InitializePotentialDrag, data);
+    }
     void OnBeginDrag(PointerEventData& data) override { Raise(EventTriggerType::BeginDrag, data); }
     void OnDrag(PointerEventData& data) override { Raise(EventTriggerType::Drag, data); }
     void OnEndDrag(PointerEventData& data) override { Raise(EventTriggerType::EndDrag, data); }
@@ -85,7 +88,8 @@ private:
     }
 };
 
-inline EventTrigger::Entry& EventTrigger::AddTrigger(EventTriggerType type, std::function<void(BaseEventData&)> listener)
+inline EventTrigger::Entry& EventTrigger::AddTrigger(
+    EventTriggerType type, std::function<void(BaseEventData&)> listener)
 {
     triggers.push_back(Entry { type, {} });
     triggers.back().callback.AddListener(std::move(listener));

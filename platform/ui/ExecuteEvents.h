@@ -4,8 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI::ExecuteEvents {
 

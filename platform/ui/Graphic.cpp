@@ -39,7 +39,8 @@ void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTi
         SetCrossFade(target);
         return;
     }
-    *crossFadeTween = Tweening::Tween::To([this] { return crossFade; }, [this](Engine::Color c) { SetCrossFade(c); }, target, duration)
+    *crossFadeTween = Tweening::Tween::To(
+        [this] { return crossFade; }, [this](Engine::Color c) { SetCrossFade(c); }, target, duration)
                           ->SetEase(Tweening::Ease::Linear)
                           ->SetUpdate(ignoreTimeScale)
                           ->SetTarget(this);

@@ -35,7 +35,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
         minRows = count;
     } else {
         float width = rectTransform().rect().width;
-        int cellCountX = std::max(1, int(std::floor((width - padding().horizontal() + gap.x + 0.001f) / (cell.x + gap.x))));
+        int cellCountX =
+            std::max(1, int(std::floor((width - padding().horizontal() + gap.x + 0.001f) / (cell.x + gap.x))));
         minRows = int(std::ceil(float(items) / float(cellCountX)));
     }
     float minSpace = padding().vertical() + (cell.y + gap.y) * float(minRows) - gap.y;
@@ -67,10 +68,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         cellCountY = count;
         if (itemCount > cellCountY) cellCountX = itemCount / cellCountY + (itemCount % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = cell.x + gap.x <= 0 ? std::numeric_limits<int>::max()
-                                         : std::max(1, int(std::floor((own.width - padding().horizontal() + gap.x + 0.001f) / (cell.x + gap.x))));
-        cellCountY = cell.y + gap.y <= 0 ? std::numeric_limits<int>::max()
-                                         : std::max(1, int(std::floor((own.height - padding().vertical() + gap.y + 0.001f) / (cell.y + gap.y))));
+        cellCountX = cell.x + gap.x <= 0
+            ? std::numeric_limits<int>::max()
+            : std::max(1, int(std::floor((own.width - padding().horizontal() + gap.x + 0.001f) / (cell.x + gap.x))));
+        cellCountY = cell.y + gap.y <= 0
+            ? std::numeric_limits<int>::max()
+            : std::max(1, int(std::floor((own.height - padding().vertical() + gap.y + 0.001f) / (cell.y + gap.y))));
     }
     int cornerX = int(corner) % 2, cornerY = int(corner) / 2;
     int cellsPerMainAxis = 0, actualX = 0, actualY = 0;
@@ -83,7 +86,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         actualY = std::clamp(cellCountY, 1, itemCount);
         actualX = std::clamp(cellCountX, 1, int(std::ceil(float(itemCount) / float(cellsPerMainAxis))));
     }
-    Vector2 required { float(actualX) * cell.x + float(actualX - 1) * gap.x, float(actualY) * cell.y + float(actualY - 1) * gap.y };
+    Vector2 required { float(actualX) * cell.x + float(actualX - 1) * gap.x,
+        float(actualY) * cell.y + float(actualY - 1) * gap.y };
     Vector2 start { GetStartOffset(0, required.x), GetStartOffset(1, required.y) };
     for (int i = 0; i < itemCount; ++i) {
         int x = axisValue == StartAxis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;

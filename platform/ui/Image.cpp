@@ -134,7 +134,8 @@ void Image::Draw(DrawContext& context) const
     if (typeValue == Type::Sliced) {
         float density = natural.x > 0 ? float(picture.Width()) / natural.x : 1;
         Render::Insets border = spriteValue->border();
-        options.Border = { border.Left * density, border.Top * density, border.Right * density, border.Bottom * density };
+        options.Border = { border.Left * density, border.Top * density, border.Right * density,
+            border.Bottom * density };
         options.BorderScale = 1 / (density * ppuMultiplier);
     }
     context.painter.DrawImage(picture, context.rect, options);

@@ -14,8 +14,8 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
 
-#include <string_view>
 #include "platform/ui/forward.h"
+#include <string_view>
 
 namespace Platform::UI {
 

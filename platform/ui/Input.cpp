@@ -126,8 +126,9 @@ constexpr std::array<std::pair<KeyCode, std::string_view>, 16> kNamedKeys { {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 int ButtonIndex(InputButton button) { return button == InputButton::Left ? 0 : button == InputButton::Right ? 1 : 2; }
@@ -146,7 +147,8 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name)
     if (EqualsIgnoreCase(name, "Back")) return KeyCode::Escape;
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
         return KeyCode(int(KeyCode::A) + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'));
-    if (name.size() == 6 && EqualsIgnoreCase(name.substr(0, 5), "Alpha") && std::isdigit(static_cast<unsigned char>(name[5])))
+    if (name.size() == 6 && EqualsIgnoreCase(name.substr(0, 5), "Alpha") &&
+        std::isdigit(static_cast<unsigned char>(name[5])))
         return KeyCode(int(KeyCode::Alpha0) + (name[5] - '0'));
     if ((name.size() == 2 || name.size() == 3) && (name[0] == 'F' || name[0] == 'f')) {
         int number = 0;
@@ -180,8 +182,10 @@ std::string_view KeyCodeName(KeyCode key)
         if (k == key) return text;
     int value = int(key);
     if (value >= int(KeyCode::A) && value <= int(KeyCode::Z)) return letters[std::size_t(value - int(KeyCode::A))];
-    if (value >= int(KeyCode::Alpha0) && value <= int(KeyCode::Alpha9)) return digits[std::size_t(value - int(KeyCode::Alpha0))];
-    if (value >= int(KeyCode::F1) && value <= int(KeyCode::F12)) return functions[std::size_t(value - int(KeyCode::F1))];
+    if (value >= int(KeyCode::Alpha0) && value <= int(KeyCode::Alpha9))
+        return digits[std::size_t(value - int(KeyCode::Alpha0))];
+    if (value >= int(KeyCode::F1) && value <= int(KeyCode::F12))
+        return functions[std::size_t(value - int(KeyCode::F1))];
     return "None";
 }
 

@@ -18,10 +18,10 @@
 #include "platform/engine/Event.h"
 #include "platform/ui/UIGeometry.h"
 
+#include "platform/ui/forward.h"
 #include <optional>
 #include <string>
 #include <string_view>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
@@ -44,9 +44,54 @@ enum class KeyCode {
     End,
     PageUp,
     PageDown,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
 
 // "Escape", "Return" (also "Enter"), "Backspace", "Tab", "Space", "Delete", "LeftArrow" (also "Left"),

@@ -62,7 +62,8 @@ void InputField::SetCharacterLimit(int value)
 void InputField::SetContentType(ContentType value)
 {
     type = value;
-    if (type == ContentType::IntegerNumber || type == ContentType::DecimalNumber || type == ContentType::Pin) lines = LineType::SingleLine;
+    if (type == ContentType::IntegerNumber || type == ContentType::DecimalNumber || type == ContentType::Pin)
+        lines = LineType::SingleLine;
     Replace(this->value, true);
 }
 
@@ -106,7 +107,8 @@ bool InputField::Accepts(const std::u32string& text, std::size_t position, char3
     case ContentType::DecimalNumber:
         if (IsDigit(c)) return !(position == 0 && !text.empty() && text[0] == U'-');
         if (c == U'-') return position == 0 && (text.empty() || text[0] != U'-');
-        if (c == U'.' || c == U',') return text.find(U'.') == std::u32string::npos && text.find(U',') == std::u32string::npos;
+        if (c == U'.' || c == U',')
+            return text.find(U'.') == std::u32string::npos && text.find(U',') == std::u32string::npos;
         return false;
     case ContentType::Alphanumeric:
         return IsLetter(c) || IsDigit(c);

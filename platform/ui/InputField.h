@@ -21,8 +21,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
-#include <string>
 #include "platform/ui/forward.h"
+#include <string>
 
 namespace Platform::UI {
 
@@ -30,7 +30,17 @@ class InputField final : public Engine::Clonable<InputField, Selectable>,
                          public IPointerClickHandler,
                          public IKeyboardHandler {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
 

@@ -15,14 +15,38 @@ bool Assign(T& field, T value)
 }
 } // namespace
 
-void LayoutElement::SetIgnoreLayout(bool value) { if (Assign(ignore, value)) Changed(); }
-void LayoutElement::SetMinWidth(float value) { if (Assign(minW, value)) Changed(); }
-void LayoutElement::SetMinHeight(float value) { if (Assign(minH, value)) Changed(); }
-void LayoutElement::SetPreferredWidth(float value) { if (Assign(preferredW, value)) Changed(); }
-void LayoutElement::SetPreferredHeight(float value) { if (Assign(preferredH, value)) Changed(); }
-void LayoutElement::SetFlexibleWidth(float value) { if (Assign(flexibleW, value)) Changed(); }
-void LayoutElement::SetFlexibleHeight(float value) { if (Assign(flexibleH, value)) Changed(); }
-void LayoutElement::SetLayoutPriority(int value) { if (Assign(priority, value)) Changed(); }
+void LayoutElement::SetIgnoreLayout(bool value)
+{
+    if (Assign(ignore, value)) Changed();
+}
+void LayoutElement::SetMinWidth(float value)
+{
+    if (Assign(minW, value)) Changed();
+}
+void LayoutElement::SetMinHeight(float value)
+{
+    if (Assign(minH, value)) Changed();
+}
+void LayoutElement::SetPreferredWidth(float value)
+{
+    if (Assign(preferredW, value)) Changed();
+}
+void LayoutElement::SetPreferredHeight(float value)
+{
+    if (Assign(preferredH, value)) Changed();
+}
+void LayoutElement::SetFlexibleWidth(float value)
+{
+    if (Assign(flexibleW, value)) Changed();
+}
+void LayoutElement::SetFlexibleHeight(float value)
+{
+    if (Assign(flexibleH, value)) Changed();
+}
+void LayoutElement::SetLayoutPriority(int value)
+{
+    if (Assign(priority, value)) Changed();
+}
 
 void LayoutElement::OnEnable()
 {

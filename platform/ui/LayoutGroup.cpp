@@ -101,7 +101,8 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, flo
     child.SetAnchoredPosition(anchored);
 }
 
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float size, float scale) const
+void LayoutGroup::SetChildAlongAxisWithScale(
+    RectTransform& child, int axis, float position, float size, float scale) const
 {
     child.SetAnchors({ 0, 1 }, { 0, 1 });
     Vector2 delta = child.sizeDelta();
@@ -198,13 +199,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            position = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
+            position = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp = std::clamp(
+            (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
 
     for (RectTransform* child : rectChildren()) {
         float min, preferred, flexible;

@@ -9,8 +9,8 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/UIGeometry.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI {
 

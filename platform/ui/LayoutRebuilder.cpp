@@ -16,7 +16,8 @@ std::vector<I*> ActiveOf(const Engine::GameObject& object)
 {
     std::vector<I*> out;
     for (auto& component : object.components())
-        if (auto* typed = dynamic_cast<I*>(component.get()); typed && component->isActiveAndEnabled()) out.push_back(typed);
+        if (auto* typed = dynamic_cast<I*>(component.get()); typed && component->isActiveAndEnabled())
+            out.push_back(typed);
     return out;
 }
 

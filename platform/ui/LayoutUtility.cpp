@@ -39,35 +39,46 @@ float LayoutProperty(const RectTransform& rect, Property property, float default
 
 float LayoutUtility::GetMinWidth(const RectTransform& rect)
 {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
 }
 
 float LayoutUtility::GetPreferredWidth(const RectTransform& rect)
 {
-    return std::max(GetMinWidth(rect), LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return std::max(GetMinWidth(rect),
+        LayoutProperty(
+            rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleWidth(const RectTransform& rect)
 {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
 }
 
 float LayoutUtility::GetMinHeight(const RectTransform& rect)
 {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform& rect)
 {
-    return std::max(GetMinHeight(rect), LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+    return std::max(GetMinHeight(rect),
+        LayoutProperty(
+            rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleHeight(const RectTransform& rect)
 {
-    return LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return LayoutProperty(
+        rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
+{
+    return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {

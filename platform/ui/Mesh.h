@@ -10,8 +10,8 @@
 #include "platform/engine/Color.h"
 #include "platform/ui/UIGeometry.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI {
 

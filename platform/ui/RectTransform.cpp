@@ -89,7 +89,8 @@ void RectTransform::SetLocalScale(Vector3 value)
     Changed(true);
 }
 
-void RectTransform::ParentFrame(Vector2& parentSize, Vector2& parentWorldPivot, Vector2& parentWorldScale, Vector2& parentPivot) const
+void RectTransform::ParentFrame(
+    Vector2& parentSize, Vector2& parentWorldPivot, Vector2& parentWorldScale, Vector2& parentPivot) const
 {
     RectTransform* parent = parentRect();
     if (!parent) {

@@ -20,9 +20,9 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/UIGeometry.h"
 
+#include "platform/ui/forward.h"
 #include <array>
 #include <cstdint>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
@@ -97,7 +97,8 @@ private:
     };
     const Placement& Place() const;
     // Size and pivot placement of the parent as this rectangle sees it (zero for none).
-    void ParentFrame(Vector2& parentSize, Vector2& parentWorldPivot, Vector2& parentWorldScale, Vector2& parentPivot) const;
+    void ParentFrame(
+        Vector2& parentSize, Vector2& parentWorldPivot, Vector2& parentWorldScale, Vector2& parentPivot) const;
     void Changed(bool resized);
 
     Vector2 anchorMinValue { 0.5f, 0.5f };

@@ -43,7 +43,8 @@ void SafeArea::Apply()
     applied = safe;
     appliedScreen = screen;
     if (!rect) return;
-    rect->SetAnchors({ safe.xMin() / screen.x, safe.yMin() / screen.y }, { safe.xMax() / screen.x, safe.yMax() / screen.y });
+    rect->SetAnchors(
+        { safe.xMin() / screen.x, safe.yMin() / screen.y }, { safe.xMax() / screen.x, safe.yMax() / screen.y });
 }
 
 void SafeArea::OnEnable()

@@ -9,8 +9,8 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/UIGeometry.h"
 
-#include <optional>
 #include "platform/ui/forward.h"
+#include <optional>
 
 namespace Platform::UI {
 

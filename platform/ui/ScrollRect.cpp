@@ -21,7 +21,8 @@ namespace {
 float RubberDelta(float overStretching, float viewSize)
 {
     if (viewSize <= 0) return 0;
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+        (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards `target` (the engines' usual smooth-damp).
@@ -92,7 +93,10 @@ float ScrollRect::NormalizedOnAxis(int axis) const
 
 float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
 float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(1); }
-Vector2 ScrollRect::normalizedPosition() const { return { horizontalNormalizedPosition(), verticalNormalizedPosition() }; }
+Vector2 ScrollRect::normalizedPosition() const
+{
+    return { horizontalNormalizedPosition(), verticalNormalizedPosition() };
+}
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
@@ -201,7 +205,8 @@ void ScrollRect::OnScroll(PointerEventData& data)
     }
     if (data.IsScrolling()) scrolling = true;
     Vector2 position = contentRect->anchoredPosition() + delta * sensitivity;
-    if (movement == MovementType::Clamped) position = position + CalculateOffset(position - contentRect->anchoredPosition());
+    if (movement == MovementType::Clamped)
+        position = position + CalculateOffset(position - contentRect->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -223,7 +228,8 @@ void ScrollRect::LateUpdate()
                 if (movement == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocityValue, axis);
                     float smoothTime = scrolling ? elasticityValue * 3 : elasticityValue;
-                    At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smoothTime, deltaTime);
+                    At(position, axis) = SmoothDamp(
+                        At(position, axis), At(position, axis) + At(offset, axis), speed, smoothTime, deltaTime);
                     if (std::fabs(speed) < 1) speed = 0;
                     At(velocityValue, axis) = speed;
                 } else if (inertiaValue) {
@@ -245,8 +251,8 @@ void ScrollRect::LateUpdate()
             velocityValue = Vector2::LerpUnclamped(velocityValue, newVelocity, std::min(1.0f, deltaTime * 10));
         }
     }
-    if (!hasPrevious || viewBounds != previousViewBounds || contentBounds != previousContentBounds
-        || contentPart->anchoredPosition() != previousPosition) {
+    if (!hasPrevious || viewBounds != previousViewBounds || contentBounds != previousContentBounds ||
+        contentPart->anchoredPosition() != previousPosition) {
         UpdateScrollbars();
         onValueChanged.Invoke(normalizedPosition());
         hasPrevious = true;
@@ -261,12 +267,14 @@ void ScrollRect::UpdateScrollbars()
 {
     updatingScrollbars = true;
     if (Scrollbar* bar = horizontalBar.Get()) {
-        float size = contentBounds.size().x > 0 ? std::clamp(viewBounds.size().x / contentBounds.size().x, 0.0f, 1.0f) : 1.0f;
+        float size =
+            contentBounds.size().x > 0 ? std::clamp(viewBounds.size().x / contentBounds.size().x, 0.0f, 1.0f) : 1.0f;
         bar->SetSize(size);
         bar->SetValueWithoutNotify(horizontalNormalizedPosition());
     }
     if (Scrollbar* bar = verticalBar.Get()) {
-        float size = contentBounds.size().y > 0 ? std::clamp(viewBounds.size().y / contentBounds.size().y, 0.0f, 1.0f) : 1.0f;
+        float size =
+            contentBounds.size().y > 0 ? std::clamp(viewBounds.size().y / contentBounds.size().y, 0.0f, 1.0f) : 1.0f;
         bar->SetSize(size);
         bar->SetValueWithoutNotify(verticalNormalizedPosition());
     }
@@ -345,7 +353,8 @@ void ScrollRect::OnEnable()
 {
     UISystem::AddLateUpdate(this);
     // A copied scroll view listens to its own copied scrollbars.
-    if (Scrollbar* bar = horizontalBar.Get(); bar && bar->onValueChanged.ListenerCount() == 0) SetHorizontalScrollbar(bar);
+    if (Scrollbar* bar = horizontalBar.Get(); bar && bar->onValueChanged.ListenerCount() == 0)
+        SetHorizontalScrollbar(bar);
     if (Scrollbar* bar = verticalBar.Get(); bar && bar->onValueChanged.ListenerCount() == 0) SetVerticalScrollbar(bar);
 }
 

@@ -10,7 +10,9 @@
 
 namespace Platform::UI {
 
-class Scrollbar final : public Engine::Clonable<Scrollbar, Selectable>, public IBeginDragHandler, public IDragHandler,
+class Scrollbar final : public Engine::Clonable<Scrollbar, Selectable>,
+                        public IBeginDragHandler,
+                        public IDragHandler,
                         public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -39,8 +41,14 @@ protected:
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    int axis() const { return directionValue == Direction::LeftToRight || directionValue == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return directionValue == Direction::RightToLeft || directionValue == Direction::TopToBottom; }
+    int axis() const
+    {
+        return directionValue == Direction::LeftToRight || directionValue == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const
+    {
+        return directionValue == Direction::RightToLeft || directionValue == Direction::TopToBottom;
+    }
     void MoveTo(const PointerEventData& data);
 
     Engine::Ref<RectTransform> handle;

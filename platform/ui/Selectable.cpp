@@ -149,19 +149,31 @@ void Selectable::DoStateTransition(SelectionState state, bool instant)
     }
     Engine::Color tint = colorBlock.normalColor;
     switch (state) {
-    case SelectionState::Normal: tint = colorBlock.normalColor; break;
-    case SelectionState::Highlighted: tint = colorBlock.highlightedColor; break;
-    case SelectionState::Pressed: tint = colorBlock.pressedColor; break;
-    case SelectionState::Selected: tint = colorBlock.selectedColor; break;
-    case SelectionState::Disabled: tint = colorBlock.disabledColor; break;
+    case SelectionState::Normal:
+        tint = colorBlock.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        tint = colorBlock.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        tint = colorBlock.pressedColor;
+        break;
+    case SelectionState::Selected:
+        tint = colorBlock.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        tint = colorBlock.disabledColor;
+        break;
     }
-    graphic->CrossFadeColor(Multiply(tint, colorBlock.colorMultiplier), instant ? 0 : colorBlock.fadeDuration, true, true);
+    graphic->CrossFadeColor(
+        Multiply(tint, colorBlock.colorMultiplier), instant ? 0 : colorBlock.fadeDuration, true, true);
 }
 
 void Selectable::OnCanvasGroupsChanged()
 {
     for (Selectable* selectable : std::vector<Selectable*>(All()))
-        if (std::find(All().begin(), All().end(), selectable) != All().end()) selectable->EvaluateAndTransitionToSelectionState();
+        if (std::find(All().begin(), All().end(), selectable) != All().end())
+            selectable->EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::Awake()
@@ -173,7 +185,8 @@ void Selectable::Awake()
 void Selectable::OnEnable()
 {
     All().push_back(this);
-    if (EventSystem::current() && EventSystem::current()->currentSelectedGameObject() == gameObject()) hasSelection = true;
+    if (EventSystem::current() && EventSystem::current()->currentSelectedGameObject() == gameObject())
+        hasSelection = true;
     pointerDown = false;
     DoStateTransition(currentSelectionState(), true);
 }

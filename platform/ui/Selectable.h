@@ -13,8 +13,8 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/EventInterfaces.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI {
 

@@ -46,11 +46,13 @@ bool SafeName(std::string_view name)
 {
     if (name.empty() || name.front() == '/') return false;
     for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ' || c == '.' || c == '/')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ' ' || c == '.' || c == '/'))
+            return false;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = name.find('/', start);
-        std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -77,14 +79,16 @@ Render::Insets BorderFor(std::string_view name)
     if (border == entry->end() || !border->is_array() || border->size() != 4) return {};
     for (auto& value : *border)
         if (!value.is_number()) return {};
-    return { (*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(), (*border)[3].get<float>() };
+    return { (*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
+        (*border)[3].get<float>() };
 }
 
 SpriteRef LoadFromFolder(std::string_view name)
 {
     std::string base = Sprites::Folder() + "/" + std::string(name);
     if (std::filesystem::exists(base + ".svg")) {
-        if (auto text = Engine::ReadFile(base + ".svg")) return Sprite::FromSvg(std::string(name), *text, BorderFor(name));
+        if (auto text = Engine::ReadFile(base + ".svg"))
+            return Sprite::FromSvg(std::string(name), *text, BorderFor(name));
     }
     if (std::filesystem::exists(base + ".png")) {
         auto image = Render::Image::LoadPng(base + ".png");

@@ -14,12 +14,12 @@
 #include "platform/render/Image.h"
 #include "platform/ui/UIGeometry.h"
 
+#include "platform/ui/forward.h"
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 

@@ -56,7 +56,9 @@ Render::HorizontalAlignment HorizontalOf(TextAlignment a)
 Render::VerticalAlignment VerticalOf(TextAlignment a)
 {
     int row = int(a) / 4;
-    return row == 0 ? Render::VerticalAlignment::Top : row == 1 ? Render::VerticalAlignment::Middle : Render::VerticalAlignment::Bottom;
+    return row == 0 ? Render::VerticalAlignment::Top
+        : row == 1  ? Render::VerticalAlignment::Middle
+                    : Render::VerticalAlignment::Bottom;
 }
 
 struct LayoutKey {
@@ -111,12 +113,12 @@ void Text::SetText(std::string value)
     Changed();
 }
 
-#define ZENTOR_TEXT_SETTER(Name, field, Type)                                                                            \
-    void Text::Name(Type value)                                                                                          \
-    {                                                                                                                    \
-        if (value == field) return;                                                                                      \
-        field = std::move(value);                                                                                        \
-        Changed();                                                                                                       \
+#define ZENTOR_TEXT_SETTER(Name, field, Type)                                                                          \
+    void Text::Name(Type value)                                                                                        \
+    {                                                                                                                  \
+        if (value == field) return;                                                                                    \
+        field = std::move(value);                                                                                      \
+        Changed();                                                                                                     \
     }
 
 ZENTOR_TEXT_SETTER(SetEnableAutoSizing, autoSize, bool)
@@ -222,7 +224,8 @@ float Text::FittedSize(Vector2 box) const
     if (cache->fitted && cache->fitted->first == box) return cache->fitted->second;
     float low = std::floor(std::min(sizeMin, sizeMax)), high = std::floor(std::max(sizeMin, sizeMax));
     auto fits = [&](float candidate) {
-        Render::TextExtent extent = Render::TextLayout(content, StyleAt(candidate, Engine::Color::black)).Measure(wrap ? box.x : 0);
+        Render::TextExtent extent =
+            Render::TextLayout(content, StyleAt(candidate, Engine::Color::black)).Measure(wrap ? box.x : 0);
         return extent.Width <= box.x + 0.5f && extent.Height <= box.y + 0.5f;
     };
     float best = low;
@@ -308,7 +311,8 @@ void Text::Draw(DrawContext& context) const
             // A gradient colours the glyphs: the text is drawn as a mask for the gradient fill.
             Render::TextLayoutInfo info = layout.Arrange(local);
             float x0 = std::min(local.X, info.Bounds.X), y0 = std::min(local.Y, info.Bounds.Y);
-            float x1 = std::max(local.Right(), info.Bounds.Right()), y1 = std::max(local.Bottom(), info.Bounds.Bottom());
+            float x1 = std::max(local.Right(), info.Bounds.Right()),
+                  y1 = std::max(local.Bottom(), info.Bounds.Bottom());
             Render::Rect bounds { x0, y0, x1 - x0, y1 - y0 };
             FillThroughShape(context.painter, bounds, context.tint, [&] { context.painter.DrawText(layout, local); });
         }
@@ -318,7 +322,8 @@ void Text::Draw(DrawContext& context) const
 
 // The caret stands after the shown code points before it: on the line they run into, at the width of that
 // line's part before it. Wrapped lines drop the space they break at, which the count allows for.
-void Text::DrawCaret(Render::Painter& painter, const Render::TextLayout& layout, const Render::Rect& local, float alpha) const
+void Text::DrawCaret(
+    Render::Painter& painter, const Render::TextLayout& layout, const Render::Rect& local, float alpha) const
 {
     Render::TextLayoutInfo info = layout.Arrange(local);
     Render::TextStyle plain = layout.Style();
@@ -346,7 +351,8 @@ void Text::DrawCaret(Render::Painter& painter, const Render::TextLayout& layout,
         const Render::TextLine& line = info.Lines[lineIndex];
         std::string before = Utf8::Prefix(line.Text, std::size_t(remaining));
         float width = before.empty() ? 0 : Render::MeasureText(before, plain).Width;
-        caretBox = { std::min(line.Bounds.X + width, local.Right() - caretWidth), line.Bounds.Y, caretWidth, std::max(line.Bounds.Height, lineHeight) };
+        caretBox = { std::min(line.Bounds.X + width, local.Right() - caretWidth), line.Bounds.Y, caretWidth,
+            std::max(line.Bounds.Height, lineHeight) };
     }
     Engine::Color color = caretColor;
     color.a *= alpha;

@@ -19,15 +19,28 @@
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
 
+#include "platform/ui/forward.h"
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
-enum class TextAlignment { TopLeft, Top, TopRight, TopJustified, Left, Center, Right, Justified, BottomLeft, Bottom, BottomRight, BottomJustified };
+enum class TextAlignment {
+    TopLeft,
+    Top,
+    TopRight,
+    TopJustified,
+    Left,
+    Center,
+    Right,
+    Justified,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    BottomJustified
+};
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 using TextOverflowMode = Render::TextOverflow;
 
@@ -107,7 +120,8 @@ private:
     float FittedSize(Vector2 box) const;
     Vector2 LocalSize() const;
     void Changed();
-    void DrawCaret(Render::Painter& painter, const Render::TextLayout& layout, const Render::Rect& local, float alpha) const;
+    void DrawCaret(
+        Render::Painter& painter, const Render::TextLayout& layout, const Render::Rect& local, float alpha) const;
 
     std::string content;
     float size { 36 };

@@ -7,8 +7,8 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIEvent.h"
 
-#include <vector>
 #include "platform/ui/forward.h"
+#include <vector>
 
 namespace Platform::UI {
 

@@ -36,7 +36,8 @@ void ToggleGroup::SetAllTogglesOff(bool notify)
 void ToggleGroup::RegisterToggle(Toggle* toggle)
 {
     std::erase_if(toggles, [](auto& t) { return !t; });
-    if (std::none_of(toggles.begin(), toggles.end(), [toggle](auto& t) { return t.Get() == toggle; })) toggles.emplace_back(toggle);
+    if (std::none_of(toggles.begin(), toggles.end(), [toggle](auto& t) { return t.Get() == toggle; }))
+        toggles.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle)
@@ -54,6 +55,5 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify)
             t->SetIsOnWithoutNotify(false);
     }
 }
-
 
 } // namespace Platform::UI

@@ -115,7 +115,8 @@ std::optional<Render::Point> UIDriver::CenterOf(std::string_view path)
 std::optional<std::string> UIDriver::TextOf(const Engine::GameObject& object)
 {
     if (auto* field = object.GetComponent<InputField>()) return field->DisplayText();
-    if (auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->captionText()) return dropdown->captionText()->text();
+    if (auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->captionText())
+        return dropdown->captionText()->text();
     if (auto* text = object.GetComponent<Text>()) return text->text();
     if (auto* text = object.GetComponentInChildren<Text>()) return text->text();
     return std::nullopt;
@@ -228,16 +229,21 @@ std::string Flags(const Engine::GameObject& object)
         flags += " text=" + Quote(text->text());
     }
     if (object.GetComponent<Button>()) flags += " button";
-    if (auto* toggle = object.GetComponent<Toggle>()) flags += std::string(" toggle=") + (toggle->isOn() ? "on" : "off");
+    if (auto* toggle = object.GetComponent<Toggle>())
+        flags += std::string(" toggle=") + (toggle->isOn() ? "on" : "off");
     if (auto* dropdown = object.GetComponent<Dropdown>()) flags += " dropdown=" + std::to_string(dropdown->value());
     if (auto* scroll = object.GetComponent<ScrollRect>()) {
         Vector2 p = scroll->normalizedPosition();
         flags += " scroll=(" + Number(p.x) + "," + Number(p.y) + ")";
     }
-    if (auto* image = object.GetComponent<Image>(); image && image->enabled() && image->sprite()) flags += " image=" + image->sprite()->name();
-    if (auto* selectable = object.GetComponent<Selectable>(); selectable && !selectable->IsInteractable()) flags += " interactable=0";
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled() && group->alpha() < 1) flags += " alpha=" + Number(group->alpha());
-    if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled() && graphic->raycastTarget()) flags += " raycast";
+    if (auto* image = object.GetComponent<Image>(); image && image->enabled() && image->sprite())
+        flags += " image=" + image->sprite()->name();
+    if (auto* selectable = object.GetComponent<Selectable>(); selectable && !selectable->IsInteractable())
+        flags += " interactable=0";
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled() && group->alpha() < 1)
+        flags += " alpha=" + Number(group->alpha());
+    if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->enabled() && graphic->raycastTarget())
+        flags += " raycast";
     return flags;
 }
 
@@ -251,7 +257,8 @@ std::string RectText(const RectTransform* rect)
 void DumpNode(OutlineText& outline, const Engine::GameObject& object, int depth)
 {
     if (object.IsDestroyed()) return;
-    outline.text << std::string(std::size_t(depth) * 2, ' ') << object.name() << " " << RectText(RectTransform::Of(&object));
+    outline.text << std::string(std::size_t(depth) * 2, ' ') << object.name() << " "
+                 << RectText(RectTransform::Of(&object));
     if (!object.activeSelf()) outline.text << " inactive";
     outline.text << Flags(object) << "\n";
     if (!object.activeSelf() && !outline.includeInactive) return;
@@ -268,7 +275,9 @@ nlohmann::json NodeJson(const Engine::GameObject& object, bool includeInactive)
         Render::Rect r = ToTopLeft(rect->WorldRect(), ScaleOf(*rect));
         node["rect"] = { r.X, r.Y, r.Width, r.Height };
     }
-    if (auto text = object.GetComponent<InputField>() || object.GetComponent<Text>() || object.GetComponent<Dropdown>() ? UIDriver::TextOf(object) : std::nullopt)
+    if (auto text = object.GetComponent<InputField>() || object.GetComponent<Text>() || object.GetComponent<Dropdown>()
+            ? UIDriver::TextOf(object)
+            : std::nullopt)
         node["text"] = *text;
     if (auto* selectable = object.GetComponent<Selectable>()) node["interactable"] = selectable->IsInteractable();
     nlohmann::json children = nlohmann::json::array();
@@ -295,7 +304,8 @@ std::string UIDriver::Dump(bool includeInactive)
     UISystem::RunDirtyLayouts();
     OutlineText outline { includeInactive, {} };
     Vector2 screen = ScreenPixelSize();
-    outline.text << "# screen " << Number(screen.x) << "x" << Number(screen.y) << ", rects [x,y WxH] in pixels from the top-left\n";
+    outline.text << "# screen " << Number(screen.x) << "x" << Number(screen.y)
+                 << ", rects [x,y WxH] in pixels from the top-left\n";
     for (const Engine::GameObject* root : CanvasRoots()) DumpNode(outline, *root, 0);
     return outline.text.str();
 }

@@ -17,10 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/forward.h"
 #include <optional>
 #include <string>
 #include <string_view>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 

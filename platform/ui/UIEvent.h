@@ -11,12 +11,12 @@
 
 #include "platform/engine/Object.h"
 
+#include "platform/ui/forward.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
@@ -38,7 +38,9 @@ public:
     // A listener that is skipped and dropped once `owner` is destroyed.
     ListenerId AddListener(const Engine::Object* owner, Listener listener)
     {
-        return Add(std::move(listener), owner ? std::weak_ptr<Engine::Object::Life>(owner->LifeToken()) : std::weak_ptr<Engine::Object::Life> {}, owner != nullptr);
+        return Add(std::move(listener),
+            owner ? std::weak_ptr<Engine::Object::Life>(owner->LifeToken()) : std::weak_ptr<Engine::Object::Life> {},
+            owner != nullptr);
     }
     void RemoveListener(ListenerId id)
     {

@@ -8,9 +8,9 @@
 
 #include "platform/engine/Vector.h"
 
+#include "platform/ui/forward.h"
 #include <algorithm>
 #include <cmath>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI {
 
@@ -72,7 +72,17 @@ struct RectOffset {
 };
 
 // Where content sits in a box: layout groups place their children by it.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 

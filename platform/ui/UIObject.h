@@ -5,8 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
-#include <string>
 #include "platform/ui/forward.h"
+#include <string>
 
 namespace Platform::UI {
 

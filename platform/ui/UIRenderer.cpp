@@ -86,7 +86,8 @@ Render::Brush MultiplyAlpha(const Render::Brush& brush, float alpha)
         brush.Value());
 }
 
-void FillThroughShape(Render::Painter& painter, const Render::Rect& bounds, const Render::Brush& brush, const std::function<void()>& drawShape)
+void FillThroughShape(Render::Painter& painter, const Render::Rect& bounds, const Render::Brush& brush,
+    const std::function<void()>& drawShape)
 {
     if (bounds.IsEmpty()) return;
     cairo_t* cr = painter.Context();
@@ -112,7 +113,8 @@ void FillThroughShape(Render::Painter& painter, const Render::Rect& bounds, cons
 namespace {
 
 // A colour per distinct coordinate along one axis, when every vertex's colour follows that coordinate only.
-std::optional<std::vector<std::pair<float, Engine::Color>>> AlongAxis(const std::vector<UIVertex>& verts, Engine::Color tint, int axis)
+std::optional<std::vector<std::pair<float, Engine::Color>>> AlongAxis(
+    const std::vector<UIVertex>& verts, Engine::Color tint, int axis)
 {
     std::vector<std::pair<float, Engine::Color>> stops;
     for (auto& v : verts) {
@@ -135,13 +137,16 @@ std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engi
     const auto& verts = mesh.vertices();
     if (verts.empty() || mesh.indices().empty()) return Render::Brush(Engine::Color::clear);
     Engine::Color first = Mul(verts[0].color, tint);
-    if (std::all_of(verts.begin(), verts.end(), [&](auto& v) { return Near(Mul(v.color, tint), first); })) return Render::Brush(first);
+    if (std::all_of(verts.begin(), verts.end(), [&](auto& v) { return Near(Mul(v.color, tint), first); }))
+        return Render::Brush(first);
     if (local.width <= 0 || local.height <= 0) return Render::Brush(first);
     if (verts.size() == 4) {
         std::optional<Engine::Color> tl, tr, br, bl;
         for (auto& v : verts) {
-            bool left = std::fabs(v.position.x - local.xMin()) < 0.01f, right = std::fabs(v.position.x - local.xMax()) < 0.01f;
-            bool bottom = std::fabs(v.position.y - local.yMin()) < 0.01f, top = std::fabs(v.position.y - local.yMax()) < 0.01f;
+            bool left = std::fabs(v.position.x - local.xMin()) < 0.01f,
+                 right = std::fabs(v.position.x - local.xMax()) < 0.01f;
+            bool bottom = std::fabs(v.position.y - local.yMin()) < 0.01f,
+                 top = std::fabs(v.position.y - local.yMax()) < 0.01f;
             Engine::Color c = Mul(v.color, tint);
             if (left && top) tl = c;
             if (right && top) tr = c;
@@ -154,7 +159,8 @@ std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engi
         auto stops = AlongAxis(verts, tint, axis);
         if (!stops || stops->size() < 2) continue;
         Render::LinearGradient gradient;
-        gradient.Direction = axis == 0 ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
+        gradient.Direction =
+            axis == 0 ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
         float start = axis == 0 ? local.xMin() : local.yMin(), length = axis == 0 ? local.width : local.height;
         for (auto& [p, c] : *stops) gradient.Stops.push_back({ std::clamp((p - start) / length, 0.0f, 1.0f), c });
         return Render::Brush(std::move(gradient));
@@ -184,7 +190,10 @@ public:
     void DrawNode(const Engine::GameObject& object, float alpha, bool isRoot);
 
 private:
-    Render::Rect ToPainter(const Rect& world) const { return { world.x - view.leftX, view.topY - world.yMax(), world.width, world.height }; }
+    Render::Rect ToPainter(const Rect& world) const
+    {
+        return { world.x - view.leftX, view.topY - world.yMax(), world.width, world.height };
+    }
     Render::Point ToPainter(Vector2 world) const { return { world.x - view.leftX, view.topY - world.y }; }
     void DrawGraphic(const Graphic& graphic, const RectTransform& rect, float alpha);
     void DrawGeneralMesh(const Graphic& graphic, DrawContext& context, const RectTransform& rect);
@@ -206,7 +215,8 @@ bool Overlap(const Render::Rect& a, const Render::Rect& b)
 
 Render::Rect IntersectRects(const Render::Rect& a, const Render::Rect& b)
 {
-    float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y), x1 = std::min(a.Right(), b.Right()), y1 = std::min(a.Bottom(), b.Bottom());
+    float x0 = std::max(a.X, b.X), y0 = std::max(a.Y, b.Y), x1 = std::min(a.Right(), b.Right()),
+          y1 = std::min(a.Bottom(), b.Bottom());
     return { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
 }
 
@@ -222,7 +232,8 @@ void TreePainter::DrawNode(const Engine::GameObject& object, float alpha, bool i
 {
     if (object.IsDestroyed() || !object.activeSelf()) return;
     if (!isRoot && !inlineCanvases) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot()) return;
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot())
+            return;
     }
     for (auto* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled()) continue;
@@ -295,7 +306,8 @@ void TreePainter::DrawClipped(const Engine::GameObject& object, const RectTransf
     if (shapeGraphic) {
         // The mask's own shape, opaque: only its alpha counts.
         cairo_push_group(cr);
-        DrawContext context { painter, ToPainter(rect.WorldRect()), Render::Brush(Engine::Color::white), 1, rect.lossyScale(), pixelsPerUnit };
+        DrawContext context { painter, ToPainter(rect.WorldRect()), Render::Brush(Engine::Color::white), 1,
+            rect.lossyScale(), pixelsPerUnit };
         shapeGraphic->Draw(context);
         cairo_pattern_t* shape = cairo_pop_group(cr);
         cairo_push_group(cr);
@@ -348,7 +360,8 @@ void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect,
     Engine::Color crossFade = graphic.crossFadeColor();
     const Mesh& mesh = graphic.GetMesh();
     std::optional<Render::Brush> brush = MeshBrush(mesh, rect.rect(), crossFade);
-    DrawContext context { painter, target, brush ? MultiplyAlpha(*brush, alpha) : Render::Brush(Engine::Color { 1, 1, 1, alpha }), alpha,
+    DrawContext context { painter, target,
+        brush ? MultiplyAlpha(*brush, alpha) : Render::Brush(Engine::Color { 1, 1, 1, alpha }), alpha,
         rect.lossyScale(), pixelsPerUnit };
     Vector2 scale = rect.lossyScale();
 
@@ -375,7 +388,8 @@ void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect,
         color.a *= alpha * (effect->useGraphicAlpha() ? graphic.color().a * crossFade.a : 1.0f);
         Vector2 d = effect->effectDistance();
         Render::Rect bounds = mayOverflow ? target.Grown(target.Height) : target;
-        shadows.push_back(painter.PushShadow(bounds, Render::ShadowStyle { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() }));
+        shadows.push_back(painter.PushShadow(
+            bounds, Render::ShadowStyle { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() }));
     }
     if (brush)
         graphic.Draw(context);
@@ -396,7 +410,9 @@ void TreePainter::DrawGeneralMesh(const Graphic& graphic, DrawContext& context, 
     const auto& indices = mesh.indices();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= mesh.currentVertCount() || b >= mesh.currentVertCount() || c >= mesh.currentVertCount()) continue;
+        if (a < 0 || b < 0 || c < 0 || a >= mesh.currentVertCount() || b >= mesh.currentVertCount() ||
+            c >= mesh.currentVertCount())
+            continue;
         const UIVertex* corner[3] = { &verts[std::size_t(a)], &verts[std::size_t(b)], &verts[std::size_t(c)] };
         cairo_mesh_pattern_begin_patch(pattern);
         for (int k = 0; k < 3; ++k) {
@@ -408,7 +424,8 @@ void TreePainter::DrawGeneralMesh(const Graphic& graphic, DrawContext& context, 
         }
         for (int k = 0; k < 4; ++k) {
             Engine::Color color = Mul(corner[k % 3]->color, crossFade);
-            cairo_mesh_pattern_set_corner_color_rgba(pattern, unsigned(k), color.r, color.g, color.b, color.a * context.alpha);
+            cairo_mesh_pattern_set_corner_color_rgba(
+                pattern, unsigned(k), color.r, color.g, color.b, color.a * context.alpha);
         }
         cairo_mesh_pattern_end_patch(pattern);
     }
@@ -518,7 +535,8 @@ Render::Image UIRenderer::RenderSubtree(const RectTransform& root, int width, in
         if (!world.IsEmpty() && root.gameObject()) {
             float sx = float(width) / world.width, sy = float(height) / world.height;
             painter.Scale(sx, sy);
-            TreePainter tree(painter, View { world.x, world.yMax() }, std::max(sx, sy), { 0, 0, world.width, world.height }, true);
+            TreePainter tree(
+                painter, View { world.x, world.yMax() }, std::max(sx, sy), { 0, 0, world.width, world.height }, true);
             tree.DrawNode(*root.gameObject(), 1, true);
         }
     }

@@ -51,7 +51,8 @@ public:
 
     // The subtree of `root` drawn into a new width x height image over `background` (see above). Sizes of 0 or
     // less give an empty image.
-    static Render::Image RenderSubtree(const RectTransform& root, int width, int height, Engine::Color background = Engine::Color::clear);
+    static Render::Image RenderSubtree(
+        const RectTransform& root, int width, int height, Engine::Color background = Engine::Color::clear);
 
     // Internal: the render phase.
     static void AutoRenderTick();

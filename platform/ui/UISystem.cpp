@@ -67,7 +67,8 @@ void UISystem::EnsureRegistered()
     auto& s = S();
     if (s.registered) return;
     s.registered = true;
-    Engine::Engine::AddSystem(Engine::FramePhase::Input, [] { Input::ProcessFrame(); }, [] { ResetAll(); });
+    Engine::Engine::AddSystem(
+        Engine::FramePhase::Input, [] { Input::ProcessFrame(); }, [] { ResetAll(); });
     Engine::Engine::AddSystem(Engine::FramePhase::EndOfFrame, [] { RunLateUpdates(); });
     Engine::Engine::AddSystem(Engine::FramePhase::Layout, [] { RunDirtyLayouts(); });
     Engine::Engine::AddSystem(Engine::FramePhase::Render, [] { UIRenderer::AutoRenderTick(); });

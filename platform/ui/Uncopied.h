@@ -3,8 +3,8 @@
 // A member that a copy of its owner starts without: caches, tween handles and other run-time state that
 // belongs to one component only. Copying a component for a template instance copies its settings, never these.
 
-#include <utility>
 #include "platform/ui/forward.h"
+#include <utility>
 
 namespace Platform::UI::Detail {
 

@@ -5,7 +5,11 @@ namespace Platform::UI::Utf8 {
 std::size_t SequenceLength(std::string_view text, std::size_t i)
 {
     auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t length = lead < 0x80 ? 1
+        : (lead >> 5) == 0x6         ? 2
+        : (lead >> 4) == 0xE         ? 3
+        : (lead >> 3) == 0x1E        ? 4
+                                     : 1;
     if (i + length > text.size()) return 1;
     for (std::size_t k = 1; k < length; ++k)
         if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
@@ -26,7 +30,10 @@ std::size_t ByteOffset(std::string_view text, std::size_t index)
     return i;
 }
 
-std::string Prefix(std::string_view text, std::size_t count) { return std::string(text.substr(0, ByteOffset(text, count))); }
+std::string Prefix(std::string_view text, std::size_t count)
+{
+    return std::string(text.substr(0, ByteOffset(text, count)));
+}
 
 std::string_view At(std::string_view text, std::size_t index)
 {

@@ -3,10 +3,10 @@
 // UTF-8 helpers for editing text by code points (input fields count characters, not bytes). Invalid bytes
 // count as one code point each, so a broken string never makes an index run past its end.
 
+#include "platform/ui/forward.h"
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include "platform/ui/forward.h"
 
 namespace Platform::UI::Utf8 {
 

@@ -43,5 +43,6 @@ class PointerEventData;
 class Input;
 class UIRenderer;
 class UIDriver;
-template <class... Args> class UIEvent;
+template <class... Args>
+class UIEvent;
 } // namespace Platform::UI

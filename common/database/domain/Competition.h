@@ -18,8 +18,7 @@ struct Competition {
     OptionalText Region;
 
     Competition() = default;
-    Competition(OptionalText id, OptionalText name, OptionalText country, OptionalText countryCode,
-        OptionalText region)
+    Competition(OptionalText id, OptionalText name, OptionalText country, OptionalText countryCode, OptionalText region)
         : Id(std::move(id))
         , Name(std::move(name))
         , Country(std::move(country))

@@ -3,8 +3,8 @@
 
 namespace Common::Database::Domain {
 
-DailyStats::DailyStats(DateTime localDateTime, std::int32_t totalEvents, std::int32_t totalInsights,
-    std::vector<SportTypeStats> stats)
+DailyStats::DailyStats(
+    DateTime localDateTime, std::int32_t totalEvents, std::int32_t totalInsights, std::vector<SportTypeStats> stats)
     : Id(StatsDocumentId(localDateTime))
     , LocalDateTime(localDateTime.Date())
     , TotalEvents(totalEvents)

@@ -3,8 +3,8 @@
 
 namespace Common::Database::Domain {
 
-DailyTicketStats::DailyTicketStats(DateTime localDateTime, std::int32_t totalTickets,
-    std::vector<LockingTypeStats> stats)
+DailyTicketStats::DailyTicketStats(
+    DateTime localDateTime, std::int32_t totalTickets, std::vector<LockingTypeStats> stats)
     : Id(StatsDocumentId(localDateTime))
     , LocalDateTime(localDateTime.Date())
     , TotalTickets(totalTickets)

@@ -14,9 +14,9 @@
 
 namespace Common::Database::Domain {
 
+using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 using Platform::Firebase::Firestore::FieldValue;
 using Platform::Firebase::Firestore::Timestamp;
-using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 
 // --- Times ---
 
@@ -24,10 +24,7 @@ namespace {
 
 // Microseconds keep the whole calendar range (years 1 to 9999) without passing through the nanosecond
 // clock, whose range ends in the years 1677 and 2262.
-Timestamp TimestampOfInstant(const DateTime& utc)
-{
-    return Timestamp::FromMicroseconds(utc.SinceEpoch().count());
-}
+Timestamp TimestampOfInstant(const DateTime& utc) { return Timestamp::FromMicroseconds(utc.SinceEpoch().count()); }
 
 } // namespace
 
@@ -39,8 +36,8 @@ Timestamp ToStoredTimestamp(const DateTime& utcTime)
 DateTime FromStoredTimestamp(const Timestamp& timestamp)
 {
     static const DateTime epoch(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
-    auto micros = std::clamp(timestamp.ToMicroseconds(), (DateTime::MinValue() - epoch).count(),
-        (DateTime::MaxValue() - epoch).count());
+    auto micros = std::clamp(
+        timestamp.ToMicroseconds(), (DateTime::MinValue() - epoch).count(), (DateTime::MaxValue() - epoch).count());
     return epoch.Add(DateTime::Duration { micros });
 }
 
@@ -54,12 +51,12 @@ enum class TimeMeaning { Utc, DeviceLocal };
 template <class Record, class Member>
 struct Field {
     std::string_view name;
-    Member Record::* member;
+    Member Record::*member;
     TimeMeaning time { TimeMeaning::Utc };
 };
 
 template <class Record, class Member>
-constexpr Field<Record, Member> F(std::string_view name, Member Record::* member, TimeMeaning time = TimeMeaning::Utc)
+constexpr Field<Record, Member> F(std::string_view name, Member Record::*member, TimeMeaning time = TimeMeaning::Utc)
 {
     return { name, member, time };
 }
@@ -152,9 +149,12 @@ private:
     // absent rather than making an empty value up.
     static bool IsOfType(const FieldValue& value)
     {
-        if constexpr (std::same_as<T, std::string>) return value.IsString();
-        else if constexpr (IsList<T>) return value.IsArray();
-        else return value.IsMap();
+        if constexpr (std::same_as<T, std::string>)
+            return value.IsString();
+        else if constexpr (IsList<T>)
+            return value.IsArray();
+        else
+            return value.IsMap();
     }
 };
 
@@ -245,9 +245,9 @@ private:
 
 template <>
 struct Schema<Competition> {
-    static constexpr auto Fields = std::tuple { F("Id", &Competition::Id), F("Name", &Competition::Name),
-        F("Country", &Competition::Country), F("CountryCode", &Competition::CountryCode),
-        F("Region", &Competition::Region) };
+    static constexpr auto Fields =
+        std::tuple { F("Id", &Competition::Id), F("Name", &Competition::Name), F("Country", &Competition::Country),
+            F("CountryCode", &Competition::CountryCode), F("Region", &Competition::Region) };
 };
 
 template <>
@@ -286,10 +286,10 @@ struct Schema<TicketMatch> {
 
 template <>
 struct Schema<Ticket> {
-    static constexpr auto Fields = std::tuple { F("Id", &Ticket::Id), F("Name", &Ticket::Name),
-        F("PeriodStartUtc", &Ticket::PeriodStartUtc), F("PeriodEndUtc", &Ticket::PeriodEndUtc),
-        F("LockingType", &Ticket::LockingType), F("Matches", &Ticket::Matches),
-        F("FlatMatchIds", &Ticket::FlatMatchIds) };
+    static constexpr auto Fields =
+        std::tuple { F("Id", &Ticket::Id), F("Name", &Ticket::Name), F("PeriodStartUtc", &Ticket::PeriodStartUtc),
+            F("PeriodEndUtc", &Ticket::PeriodEndUtc), F("LockingType", &Ticket::LockingType),
+            F("Matches", &Ticket::Matches), F("FlatMatchIds", &Ticket::FlatMatchIds) };
 };
 
 template <>
@@ -307,9 +307,9 @@ struct Schema<Notification> {
 
 template <>
 struct Schema<LockingTypeStats> {
-    static constexpr auto Fields = std::tuple { F("LockingType", &LockingTypeStats::LockingType),
-        F("Wins", &LockingTypeStats::Wins), F("Losses", &LockingTypeStats::Losses),
-        F("Undefined", &LockingTypeStats::Undefined) };
+    static constexpr auto Fields =
+        std::tuple { F("LockingType", &LockingTypeStats::LockingType), F("Wins", &LockingTypeStats::Wins),
+            F("Losses", &LockingTypeStats::Losses), F("Undefined", &LockingTypeStats::Undefined) };
 };
 
 template <>
@@ -321,10 +321,10 @@ struct Schema<SportTypeStats> {
 
 template <>
 struct Schema<DailyStats> {
-    static constexpr auto Fields = std::tuple { F("Id", &DailyStats::Id),
-        F("LocalDateTime", &DailyStats::LocalDateTime, TimeMeaning::DeviceLocal),
-        F("TotalEvents", &DailyStats::TotalEvents), F("TotalInsights", &DailyStats::TotalInsights),
-        F("Stats", &DailyStats::Stats) };
+    static constexpr auto Fields =
+        std::tuple { F("Id", &DailyStats::Id), F("LocalDateTime", &DailyStats::LocalDateTime, TimeMeaning::DeviceLocal),
+            F("TotalEvents", &DailyStats::TotalEvents), F("TotalInsights", &DailyStats::TotalInsights),
+            F("Stats", &DailyStats::Stats) };
 };
 
 template <>
@@ -351,8 +351,8 @@ Record FromDocument(const MapFieldValue& document)
     return Codec<Record>::DecodeFields(document);
 }
 
-#define ZENTOR_STORED_RECORD(Record)                                                                            \
-    template MapFieldValue ToDocument<Record>(const Record&);                                                  \
+#define ZENTOR_STORED_RECORD(Record)                                                                                   \
+    template MapFieldValue ToDocument<Record>(const Record&);                                                          \
     template Record FromDocument<Record>(const MapFieldValue&);
 
 ZENTOR_STORED_RECORD(Competition)

@@ -38,11 +38,11 @@ namespace Common::Database::Domain {
 using Platform::Firebase::Firestore::MapFieldValue;
 
 template <class T>
-concept StoredRecord = std::same_as<T, Competition> || std::same_as<T, Team> || std::same_as<T, Match>
-    || std::same_as<T, Prediction> || std::same_as<T, Ticket> || std::same_as<T, TicketMatch>
-    || std::same_as<T, TicketPrediction> || std::same_as<T, Notification> || std::same_as<T, NotificationPayload>
-    || std::same_as<T, DailyStats> || std::same_as<T, DailyTicketStats> || std::same_as<T, SportTypeStats>
-    || std::same_as<T, LockingTypeStats>;
+concept StoredRecord =
+    std::same_as<T, Competition> || std::same_as<T, Team> || std::same_as<T, Match> || std::same_as<T, Prediction> ||
+    std::same_as<T, Ticket> || std::same_as<T, TicketMatch> || std::same_as<T, TicketPrediction> ||
+    std::same_as<T, Notification> || std::same_as<T, NotificationPayload> || std::same_as<T, DailyStats> ||
+    std::same_as<T, DailyTicketStats> || std::same_as<T, SportTypeStats> || std::same_as<T, LockingTypeStats>;
 
 // --- Records and documents ---
 template <StoredRecord Record>

@@ -85,8 +85,8 @@ std::optional<DatabaseRegion> DatabaseUtils::Databases::LastReadDatabaseRegion()
 
     auto regionName = PlayerPrefs::GetString(_lastKnownReadRegionKey);
     auto region = BrimwoodFramework::Utility::TryParseEnum<DatabaseRegion>(regionName);
-    auto savedOn = DateTime::TryParseExact(PlayerPrefs::GetString(_lastSaveReadRegionDateKey), SaveDateFormat,
-        DateTimeKind::Utc);
+    auto savedOn =
+        DateTime::TryParseExact(PlayerPrefs::GetString(_lastSaveReadRegionDateKey), SaveDateFormat, DateTimeKind::Utc);
     if (region && savedOn) {
         auto days = std::chrono::floor<std::chrono::days>(DateTime::UtcNow().Date() - savedOn->Date()).count();
         if (days < _savedDatabaseDaysDuration) return region;

@@ -16,8 +16,8 @@ public:
     using DateTime = BrimwoodFramework::Utility::TimeUtils::DateTime;
 
     // No sport list means every sport (an empty list).
-    MatchesFilterInfo(DateTime localDate, bool hasVipPredictions,
-        std::optional<std::vector<Dtos::SportType>> sportTypes)
+    MatchesFilterInfo(
+        DateTime localDate, bool hasVipPredictions, std::optional<std::vector<Dtos::SportType>> sportTypes)
         : localDate(localDate)
         , hasVipPredictions(hasVipPredictions)
         , sportTypes(sportTypes ? std::move(*sportTypes) : std::vector<Dtos::SportType> {})

@@ -2,8 +2,8 @@
 
 namespace Common::Database::Utility {
 
-NotificationsFilterInfo::NotificationsFilterInfo(std::int32_t count,
-    std::optional<std::vector<Dtos::NotificationAudience>> audiences)
+NotificationsFilterInfo::NotificationsFilterInfo(
+    std::int32_t count, std::optional<std::vector<Dtos::NotificationAudience>> audiences)
     : count(count)
 {
     if (!audiences) return;

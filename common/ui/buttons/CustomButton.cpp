@@ -74,7 +74,8 @@ void CustomButton::AssignClickEvent(std::function<void()> callback, bool removeA
     clickEvent.AddListener(std::move(callback));
 }
 
-void CustomButton::AssignClickEvent(const Platform::Engine::Object* owner, std::function<void()> callback, bool removeActiveListeners)
+void CustomButton::AssignClickEvent(
+    const Platform::Engine::Object* owner, std::function<void()> callback, bool removeActiveListeners)
 {
     if (removeActiveListeners) clickEvent.RemoveAllListeners();
     clickEvent.AddListener(owner, std::move(callback));

@@ -60,7 +60,8 @@ public:
     // included) is removed first.
     void AssignClickEvent(std::function<void()> callback, bool removeActiveListeners);
     // The same with a listener that is dropped once `owner` is destroyed.
-    void AssignClickEvent(const Platform::Engine::Object* owner, std::function<void()> callback, bool removeActiveListeners);
+    void AssignClickEvent(
+        const Platform::Engine::Object* owner, std::function<void()> callback, bool removeActiveListeners);
     // Runs OnClickAction at once, whatever isInteractable and isInitialized say.
     void TriggerClickEvent();
     // Raises the click event. Overrides that keep the event call this first or raise it themselves.

@@ -127,9 +127,12 @@ void FoldableItem::FadeGroups(bool collapsing)
         if (!g) continue;
         if (collapsing) {
             Platform::Engine::Ref<CanvasGroup> weak = g;
-            Platform::UI::DOFade(g, 0, duration * 0.125f)->SetEase(Ease::InOutCubic)->SetDelay(0)->OnComplete([self, weak] {
-                if (self && self->isExpanded && weak) weak->gameObject()->SetActive(false);
-            });
+            Platform::UI::DOFade(g, 0, duration * 0.125f)
+                ->SetEase(Ease::InOutCubic)
+                ->SetDelay(0)
+                ->OnComplete([self, weak] {
+                    if (self && self->isExpanded && weak) weak->gameObject()->SetActive(false);
+                });
         } else {
             g->SetAlpha(0);
             g->gameObject()->SetActive(true);

@@ -62,7 +62,7 @@ void MoveUnder(GameObject* object, GameObject* parent, Order order)
 void DatePickerOrchestrator::Initialise(DateChanged onDateChanged, Date customDate)
 {
     bool hasCustomDate = customDate != Date::MinValue();
-    Date day = hasCustomDate ? customDate.Date()
+    Date day = hasCustomDate                            ? customDate.Date()
         : startingDay == Domain::StartingDay::Yesterday ? Date::Today().AddDays(-1)
                                                         : Date::Today();
     _currentDate = day;
@@ -82,8 +82,18 @@ void DatePickerOrchestrator::Initialise(DateChanged onDateChanged, Date customDa
     if (isAnimating) DynamicFPSManager::MinDynamicFPS();
     isAnimating = false;
 
-    if (buttons.size() > 0 && buttons[0]) buttons[0]->AssignClickEvent([self] { if (self) self->MoveDays(-1); }, true);
-    if (buttons.size() > 1 && buttons[1]) buttons[1]->AssignClickEvent([self] { if (self) self->MoveDays(1); }, true);
+    if (buttons.size() > 0 && buttons[0])
+        buttons[0]->AssignClickEvent(
+            [self] {
+                if (self) self->MoveDays(-1);
+            },
+            true);
+    if (buttons.size() > 1 && buttons[1])
+        buttons[1]->AssignClickEvent(
+            [self] {
+                if (self) self->MoveDays(1);
+            },
+            true);
 
     ClearTiles();
     SpawnTiles();
@@ -104,9 +114,11 @@ void DatePickerOrchestrator::ClearTiles()
 
 void DatePickerOrchestrator::SpawnTiles()
 {
-    if (pastDaysAllowed > 0 || pastDaysAllowed == UnlimitedDays) SpawnTile(leftContainer.Get(), _currentDate.AddDays(-1), false);
+    if (pastDaysAllowed > 0 || pastDaysAllowed == UnlimitedDays)
+        SpawnTile(leftContainer.Get(), _currentDate.AddDays(-1), false);
     SpawnTile(middleContainer.Get(), _currentDate, true);
-    if (futureDaysAllowed > 0 || futureDaysAllowed == UnlimitedDays) SpawnTile(rightContainer.Get(), _currentDate.AddDays(1), false);
+    if (futureDaysAllowed > 0 || futureDaysAllowed == UnlimitedDays)
+        SpawnTile(rightContainer.Get(), _currentDate.AddDays(1), false);
 }
 
 DateDisplayObject* DatePickerOrchestrator::SpawnTile(RectTransform* slot, const Date& day, bool focused)
@@ -299,9 +311,10 @@ void DatePickerOrchestrator::Report(const Date& day)
 void DatePickerOrchestrator::OnEnable()
 {
     Ref<DatePickerOrchestrator> self(this);
-    appStateConnection = Platform::Ads::AppStateEventNotifier::AppStateChanged().Connect([self](Platform::Ads::AppState state) {
-        if (self && state == Platform::Ads::AppState::Foreground) self->StartRefreshOnReturn();
-    });
+    appStateConnection =
+        Platform::Ads::AppStateEventNotifier::AppStateChanged().Connect([self](Platform::Ads::AppState state) {
+            if (self && state == Platform::Ads::AppState::Foreground) self->StartRefreshOnReturn();
+        });
     StartRefreshOnReturn();
 }
 
@@ -337,8 +350,8 @@ Platform::Tasks::Task<void> DatePickerOrchestrator::RefreshOnReturnAsync(Platfor
                 co_return;
             }
         }
-        if (allowAutomaticFetchWhenEnabled
-            && TimeUtility::SecondsDifference(_lastFetchDateTime, Date::Now()) >= automaticFetchWhenEnabledSecondsDelay)
+        if (allowAutomaticFetchWhenEnabled &&
+            TimeUtility::SecondsDifference(_lastFetchDateTime, Date::Now()) >= automaticFetchWhenEnabledSecondsDelay)
             Report(_currentDate);
     } catch (const Platform::Tasks::OperationCanceledException&) {
         // The picker went away within the frame.

@@ -1,8 +1,8 @@
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
 
 #include "common/database/dtos/Enumerations.h"
-#include "framework/utility/TextCompare.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/TextCompare.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/native/OpenUrl.h"
@@ -30,8 +30,8 @@ Settings& settings()
 {
     static Settings state;
     // Tests start every case from the default origin.
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::Tasks, {}, [] { state = Settings {}; });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { state = Settings {}; });
     (void)resetHook;
     return state;
 }
@@ -55,10 +55,7 @@ std::string ToLower(std::string text)
 
 // The filter's day as a local calendar date. A filter normally holds a local time; a UTC one is first
 // brought to local time, so that the written date is the day the user saw.
-DateTime LocalDay(const DateTime& day)
-{
-    return (day.Kind() == DateTimeKind::Utc ? day.ToLocalTime() : day).Date();
-}
+DateTime LocalDay(const DateTime& day) { return (day.Kind() == DateTimeKind::Utc ? day.ToLocalTime() : day).Date(); }
 
 } // namespace
 
@@ -68,8 +65,7 @@ const std::string& DeepLinkingUrls::WebBaseUrl() { return settings().webBaseUrl;
 
 void DeepLinkingUrls::SetWebBaseUrl(std::string webBaseUrl)
 {
-    while (webBaseUrl.ends_with('/'))
-        webBaseUrl.pop_back();
+    while (webBaseUrl.ends_with('/')) webBaseUrl.pop_back();
     settings().webBaseUrl = std::move(webBaseUrl);
 }
 
@@ -167,8 +163,7 @@ std::optional<DeepLinkingUrls::DeepLinkingData> DeepLinkingUrls::ExtractFromSegm
 std::optional<DeepLinkingUrls::MatchesFilterInfo> DeepLinkingUrls::TryExtractMatchesFilterInfo(const Uri& uri)
 {
     std::string_view query = uri.Query();
-    while (query.starts_with('?'))
-        query.remove_prefix(1);
+    while (query.starts_with('?')) query.remove_prefix(1);
     auto parameters = ParseQueryParams(query);
 
     std::optional<DateTime> day;
@@ -224,7 +219,8 @@ std::string DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType type, std::str
     return WebBaseUrl() + "/zentor/" + std::string(SwitchPathByType(type)) + "/" + std::string(id);
 }
 
-std::string DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType type, const std::optional<MatchesFilterInfo>& filterInfo)
+std::string DeepLinkingUrls::CreateDeepLinkingUrl(
+    DeepLinkingType type, const std::optional<MatchesFilterInfo>& filterInfo)
 {
     if (!filterInfo) {
         Log::Error("FilterInfo is null.");
@@ -244,15 +240,19 @@ std::string DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType type, const st
         }
         query += "&sports=" + names;
     }
-    return WebBaseUrl() + "/zentor/" + std::string(SwitchPathByType(type)) + "/" + std::string(FiltersWord) + "?" + query;
+    return WebBaseUrl() + "/zentor/" + std::string(SwitchPathByType(type)) + "/" + std::string(FiltersWord) + "?" +
+        query;
 }
 
 std::string_view DeepLinkingUrls::SwitchPathByType(DeepLinkingType type)
 {
     switch (type) {
-    case DeepLinkingType::Matches: return "events";
-    case DeepLinkingType::Tickets: return "strategies";
-    case DeepLinkingType::MatchesFiltering: return "events";
+    case DeepLinkingType::Matches:
+        return "events";
+    case DeepLinkingType::Tickets:
+        return "strategies";
+    case DeepLinkingType::MatchesFiltering:
+        return "events";
     }
     throw ArgumentOutOfRangeException("type", "Invalid DeepLinkingType");
 }

@@ -37,7 +37,8 @@ std::size_t SchemeLength(std::string_view text)
 {
     if (text.empty() || !IsAlpha(text[0])) return 0;
     std::size_t i = 1;
-    while (i < text.size() && (IsAlpha(text[i]) || IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.'))
+    while (
+        i < text.size() && (IsAlpha(text[i]) || IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.'))
         ++i;
     return i < text.size() && text[i] == ':' ? i : 0;
 }
@@ -48,8 +49,8 @@ bool IsRegisteredName(std::string_view host)
 {
     static constexpr std::string_view allowed = "-._~%!$&'()*+,;=";
     return std::all_of(host.begin(), host.end(), [](char c) {
-        return IsAlpha(c) || IsDigit(c) || allowed.find(c) != std::string_view::npos
-            || static_cast<unsigned char>(c) >= 0x80;
+        return IsAlpha(c) || IsDigit(c) || allowed.find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) >= 0x80;
     });
 }
 
@@ -152,8 +153,8 @@ bool IsGuid(std::string_view text)
         if (part.size() != 36) return false;
         for (std::size_t dash : { 8u, 13u, 18u, 23u })
             if (part[dash] != '-') return false;
-        return allHex(part.substr(0, 8)) && allHex(part.substr(9, 4)) && allHex(part.substr(14, 4))
-            && allHex(part.substr(19, 4)) && allHex(part.substr(24, 12));
+        return allHex(part.substr(0, 8)) && allHex(part.substr(9, 4)) && allHex(part.substr(14, 4)) &&
+            allHex(part.substr(19, 4)) && allHex(part.substr(24, 12));
     };
     if (text.size() == 32) return allHex(text);
     if (text.size() == 36) return hyphenated(text);

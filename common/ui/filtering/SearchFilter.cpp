@@ -14,7 +14,8 @@ void SearchFilter::Initialise(Callback callback)
     _inputField = gameObject()->GetComponent<InputField>();
     auto* field = _inputField.Get();
     if (!field) return;
-    valueChangedListener = field->onValueChanged.AddListener(this, [this](const std::string& text) { OnTextChanged(text); });
+    valueChangedListener =
+        field->onValueChanged.AddListener(this, [this](const std::string& text) { OnTextChanged(text); });
     endEditListener = field->onEndEdit.AddListener(this, [this](const std::string&) {
         // The field tells how editing ended through its keyboard status.
         if (auto* ended = _inputField.Get()) OnKeyboardStatusChanged(ended->keyboardStatus());

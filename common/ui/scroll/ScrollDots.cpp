@@ -20,11 +20,13 @@ void ScrollDots::Initialise(int count, int startingIndex)
     GameObject* dots = gameObject();
     selectedElement = dots->GetChild(0);
     std::size_t wanted = std::size_t(std::max(count, 0));
-    while (dots->childCount() > wanted) Platform::Engine::Object::DestroyImmediate(dots->GetChild(dots->childCount() - 1));
+    while (dots->childCount() > wanted)
+        Platform::Engine::Object::DestroyImmediate(dots->GetChild(dots->childCount() - 1));
     while (dots->childCount() < wanted) {
         GameObject* plain = dots->GetChild(1);
         if (!plain) {
-            Platform::Engine::Log::Warning("ScrollDots: there is no plain dot to copy for " + std::to_string(count) + " pages.");
+            Platform::Engine::Log::Warning(
+                "ScrollDots: there is no plain dot to copy for " + std::to_string(count) + " pages.");
             break;
         }
         GameObject* copy = GameObject::Instantiate(*plain, dots);

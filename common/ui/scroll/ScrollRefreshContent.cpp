@@ -107,7 +107,9 @@ void ScrollRefreshContent::Reset(bool withAnimation)
     Tween::Kill(ScrollTweenId, false);
     if (withAnimation) {
         Platform::UI::DOAnchorPosY(rect, -initialScrollDistance, SlideDuration)->SetId(ScrollTweenId);
-        Platform::UI::DOOffsetMin(rect, { rect->offsetMin().x, 0 }, SlideDuration)->SetEase(Ease::InOutCubic)->SetId(ScrollTweenId);
+        Platform::UI::DOOffsetMin(rect, { rect->offsetMin().x, 0 }, SlideDuration)
+            ->SetEase(Ease::InOutCubic)
+            ->SetId(ScrollTweenId);
     } else {
         rect->SetOffsetMin({ rect->offsetMin().x, 0 });
         rect->SetOffsetMax({ rect->offsetMax().x, -initialScrollDistance });

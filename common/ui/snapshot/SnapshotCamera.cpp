@@ -12,7 +12,8 @@ void SnapshotCamera::Render()
         targetTexture->image().Clear(backgroundColor);
         return;
     }
-    targetTexture->image() = Platform::UI::UIRenderer::RenderSubtree(*view, targetTexture->width(), targetTexture->height(), backgroundColor);
+    targetTexture->image() = Platform::UI::UIRenderer::RenderSubtree(
+        *view, targetTexture->width(), targetTexture->height(), backgroundColor);
 }
 
 } // namespace Common::TextureSnapshot

@@ -32,7 +32,10 @@ TextureState& T()
 
 int SystemInfo::maxTextureSize() { return T().maxTextureSize; }
 
-void SystemInfo::SetMaxTextureSize(int pixels) { T().maxTextureSize = std::clamp(pixels, 1, Platform::Render::Image::MaxSide); }
+void SystemInfo::SetMaxTextureSize(int pixels)
+{
+    T().maxTextureSize = std::clamp(pixels, 1, Platform::Render::Image::MaxSide);
+}
 
 RenderTexture::RenderTexture(int width, int height, int depth)
     : pixels(width, height)
@@ -77,7 +80,10 @@ void Texture2D::Apply()
     if (formatValue == TextureFormat::RGB24) pixels = pixels.Flattened(Platform::Engine::Color::black);
 }
 
-Platform::Render::RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToPNG() const { return Platform::Render::EncodePng(pixels); }
+Platform::Render::RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToPNG() const
+{
+    return Platform::Render::EncodePng(pixels);
+}
 
 Platform::Render::RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToJPG(int quality) const
 {

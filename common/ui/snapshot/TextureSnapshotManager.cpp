@@ -43,8 +43,18 @@ bool IsUnsafe(unsigned char c)
 {
     if (c < 0x20 || c == 0x7F) return true;
     switch (c) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return true;
-    default: return false;
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -118,8 +128,8 @@ void TextureSnapshotManager::EnsureSceneObjects()
 
 // --- Taking a picture
 
-std::unique_ptr<Texture2D> TextureSnapshotManager::Take(const GameObject& source, const Domain::SnapshotParams& params, Masks masks,
-    TextureFormat format)
+std::unique_ptr<Texture2D> TextureSnapshotManager::Take(
+    const GameObject& source, const Domain::SnapshotParams& params, Masks masks, TextureFormat format)
 {
     EnsureSceneObjects();
     RectTransform* sourceRect = RectTransform::Of(&source);
@@ -144,13 +154,15 @@ std::unique_ptr<Texture2D> TextureSnapshotManager::Take(const GameObject& source
 
     Vector2 margins = params.Margins.value_or(Vector2::zero);
     Size texture = TextureSize(size, margins, SystemInfo::maxTextureSize());
-    Log::Info("Adjusted RenderTexture dimensions: Width=" + FormatSize(texture.Width) + ", Height=" + FormatSize(texture.Height));
+    Log::Info("Adjusted RenderTexture dimensions: Width=" + FormatSize(texture.Width) +
+        ", Height=" + FormatSize(texture.Height));
 
     // The camera frames the canvas exactly, so the canvas covers the copy and its margins in canvas units and
     // the texture's pixels are spread over it (fewer of them when the picture was scaled down).
     PlaceCentred(*screenshotCanvas, { size.x + 2 * margins.x, size.y + 2 * margins.y });
     SnapshotCamera& camera = *screenshotCamera;
-    camera.backgroundColor = params.BackgroundColor ? params.BackgroundColor->ToColor() : Platform::Engine::Color::clear;
+    camera.backgroundColor =
+        params.BackgroundColor ? params.BackgroundColor->ToColor() : Platform::Engine::Color::clear;
     camera.canvas = screenshotCanvas;
 
     int width = int(texture.Width), height = int(texture.Height);
@@ -166,30 +178,32 @@ std::unique_ptr<Texture2D> TextureSnapshotManager::Take(const GameObject& source
     return result;
 }
 
-std::unique_ptr<Texture2D> TextureSnapshotManager::GetTicketTexture(const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params)
+std::unique_ptr<Texture2D> TextureSnapshotManager::GetTicketTexture(
+    const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params)
 {
     return Take(*ticket.gameObject(), params, Masks::Disable, TextureFormat::RGB24);
 }
 
 // --- Saving
 
-TextureSnapshotManager::Result<std::string> TextureSnapshotManager::SaveTicketLocally(const Tickets::TicketDisplay& ticket,
-    const Domain::SnapshotParams& params)
+TextureSnapshotManager::Result<std::string> TextureSnapshotManager::SaveTicketLocally(
+    const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params)
 {
     return Save("SaveTicketLocally", *ticket.gameObject(), params, Masks::Disable, TextureFormat::RGBA32,
         TicketFileName(DateTime::Now(), ticket.TicketName(), ticket.TicketId()));
 }
 
-TextureSnapshotManager::Result<std::string> TextureSnapshotManager::SaveObjectAsImage(const GameObject* source,
-    const Domain::SnapshotParams& params)
+TextureSnapshotManager::Result<std::string> TextureSnapshotManager::SaveObjectAsImage(
+    const GameObject* source, const Domain::SnapshotParams& params)
 {
     if (!source) return Result<>::Success(std::string());
     return Save("SaveObjectAsImage", *source, params, Masks::Keep, TextureFormat::RGBAFloat,
         ObjectFileName(DateTime::Now(), source->name(), params.FileName));
 }
 
-TextureSnapshotManager::Result<std::string> TextureSnapshotManager::Save(const char* operation, const GameObject& source,
-    const Domain::SnapshotParams& params, Masks masks, TextureFormat format, const std::string& fileName)
+TextureSnapshotManager::Result<std::string> TextureSnapshotManager::Save(const char* operation,
+    const GameObject& source, const Domain::SnapshotParams& params, Masks masks, TextureFormat format,
+    const std::string& fileName)
 {
     auto fail = [operation](const std::string& reason) {
         std::string title = std::string(operation) + " had an exception.";
@@ -208,7 +222,8 @@ TextureSnapshotManager::Result<std::string> TextureSnapshotManager::Save(const c
     auto png = texture->EncodeToPNG();
     if (!png) return fail(png.Error());
     const auto& bytes = png.Value();
-    if (auto failed = Platform::Engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    if (auto failed = Platform::Engine::WriteFileAtomic(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return fail(*failed);
     Log::Info("Screenshot saved to: " + params.FolderPath);
     return Result<>::Success(std::move(path));
@@ -216,7 +231,8 @@ TextureSnapshotManager::Result<std::string> TextureSnapshotManager::Save(const c
 
 // --- Sizes and file names
 
-TextureSnapshotManager::Size TextureSnapshotManager::TextureSize(Vector2 objectSize, Vector2 margins, int maxTextureSize)
+TextureSnapshotManager::Size TextureSnapshotManager::TextureSize(
+    Vector2 objectSize, Vector2 margins, int maxTextureSize)
 {
     float width = objectSize.x + 2 * margins.x;
     float height = objectSize.y + 2 * margins.y;
@@ -247,12 +263,14 @@ std::string TextureSnapshotManager::SafeFileNamePart(std::string_view text)
     return out;
 }
 
-std::string TextureSnapshotManager::TicketFileName(const DateTime& now, std::string_view ticketName, std::string_view ticketId)
+std::string TextureSnapshotManager::TicketFileName(
+    const DateTime& now, std::string_view ticketName, std::string_view ticketId)
 {
     return now.ToString("dd-MMM-yyyy") + "-" + SafeFileNamePart(ticketName) + "-" + SafeFileNamePart(ticketId) + ".png";
 }
 
-std::string TextureSnapshotManager::ObjectFileName(const DateTime& now, std::string_view objectName, std::string_view fileName)
+std::string TextureSnapshotManager::ObjectFileName(
+    const DateTime& now, std::string_view objectName, std::string_view fileName)
 {
     if (fileName.empty()) return now.ToString("dd-MMM-yyyy-HH-mm-ss") + "-" + SafeFileNamePart(objectName) + ".png";
     std::string name = SafeFileNamePart(fileName);

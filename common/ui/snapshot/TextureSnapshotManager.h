@@ -61,12 +61,14 @@ public:
 
     // Snapshots ----------------------------------------------------------------------------------------------
     // The card as an RGB texture; null when it has no size to draw.
-    std::unique_ptr<Texture2D> GetTicketTexture(const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params);
+    std::unique_ptr<Texture2D> GetTicketTexture(
+        const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params);
     // Writes the card as an RGBA PNG under FolderPath (created when missing); the value is the file's path.
     Result<std::string> SaveTicketLocally(const Tickets::TicketDisplay& ticket, const Domain::SnapshotParams& params);
     // Writes the object as a PNG under FolderPath; the value is the file's path. A null object does nothing
     // and succeeds with an empty path.
-    Result<std::string> SaveObjectAsImage(const Platform::Engine::GameObject* source, const Domain::SnapshotParams& params);
+    Result<std::string> SaveObjectAsImage(
+        const Platform::Engine::GameObject* source, const Domain::SnapshotParams& params);
 
     // The pieces, for callers and tests ----------------------------------------------------------------------
     struct Size {
@@ -75,7 +77,8 @@ public:
     };
     // The object's size plus the margins on each side, scaled as a whole (each side rounded up, never above
     // the maximum) when a side exceeds `maxTextureSize`.
-    static Size TextureSize(Platform::Engine::Vector2 objectSize, Platform::Engine::Vector2 margins, int maxTextureSize);
+    static Size TextureSize(
+        Platform::Engine::Vector2 objectSize, Platform::Engine::Vector2 margins, int maxTextureSize);
     // "<dd-MMM-yyyy>-<name>-<id>.png" at `now`, the name parts made safe.
     static std::string TicketFileName(const DateTime& now, std::string_view ticketName, std::string_view ticketId);
     // FileName made safe (".png" appended unless it ends in exactly ".png"), or the time-and-object name.
@@ -90,10 +93,10 @@ private:
     struct Snapshot;
     enum class Masks { Disable, Keep };
 
-    std::unique_ptr<Texture2D> Take(const Platform::Engine::GameObject& source, const Domain::SnapshotParams& params, Masks masks,
-        TextureFormat format);
-    Result<std::string> Save(const char* operation, const Platform::Engine::GameObject& source, const Domain::SnapshotParams& params,
-        Masks masks, TextureFormat format, const std::string& fileName);
+    std::unique_ptr<Texture2D> Take(const Platform::Engine::GameObject& source, const Domain::SnapshotParams& params,
+        Masks masks, TextureFormat format);
+    Result<std::string> Save(const char* operation, const Platform::Engine::GameObject& source,
+        const Domain::SnapshotParams& params, Masks masks, TextureFormat format, const std::string& fileName);
     void EnsureSceneObjects();
 };
 

@@ -43,9 +43,15 @@ void TicketDisplay::Initialise(const Domain::TicketDisplayData& data, bool hideD
     SetText(statusText, texts.statusText);
     if (auto* badge = statusImage.Get()) {
         switch (texts.badge) {
-        case TicketBadge::Pending: badge->SetColor(_purpleColor); break;
-        case TicketBadge::Lost: badge->SetColor(_redColor); break;
-        case TicketBadge::Won: badge->SetColor(_greenColor); break;
+        case TicketBadge::Pending:
+            badge->SetColor(_purpleColor);
+            break;
+        case TicketBadge::Lost:
+            badge->SetColor(_redColor);
+            break;
+        case TicketBadge::Won:
+            badge->SetColor(_greenColor);
+            break;
         }
     }
     SetText(dateText, texts.dateText);

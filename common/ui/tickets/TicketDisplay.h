@@ -48,7 +48,10 @@ public:
     const std::string& TicketId() const { return _id; }
 
     // The blocks and lines the card built, in child order.
-    const std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>>& TicketObjects() const { return _ticketObjects; }
+    const std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>>& TicketObjects() const
+    {
+        return _ticketObjects;
+    }
 
     void VisitReferences(Platform::Engine::ReferenceVisitor& visitor) override;
 

@@ -27,12 +27,14 @@ constexpr Color LineColor = Color::FromBytes(60, 68, 92);
 constexpr Color TextColor = Color::FromBytes(255, 255, 255);
 constexpr Color MutedColor = Color::FromBytes(160, 168, 190);
 
-constexpr const char* WinMarkSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
+constexpr const char* WinMarkSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
 <circle cx="24" cy="24" r="22" fill="#14CA16"/>
 <path d="M13 25 L21 33 L36 16" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>)";
 
-constexpr const char* LossMarkSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
+constexpr const char* LossMarkSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
 <circle cx="24" cy="24" r="22" fill="#DA1D24"/>
 <path d="M16 16 L32 32 M32 16 L16 32" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>
 </svg>)";

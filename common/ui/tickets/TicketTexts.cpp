@@ -55,16 +55,25 @@ TicketHeaderTexts TicketTexts::Header(const Domain::TicketDisplayData& data)
     return texts;
 }
 
-std::string TicketTexts::Teams(const Domain::TicketMatchData& match) { return match.TeamNameOne() + " - " + match.TeamNameTwo(); }
+std::string TicketTexts::Teams(const Domain::TicketMatchData& match)
+{
+    return match.TeamNameOne() + " - " + match.TeamNameTwo();
+}
 
-std::string TicketTexts::MatchDate(const Domain::TicketMatchData& match) { return match.LocalDateTime().ToString("dd.MM.yyyy, HH:mm"); }
+std::string TicketTexts::MatchDate(const Domain::TicketMatchData& match)
+{
+    return match.LocalDateTime().ToString("dd.MM.yyyy, HH:mm");
+}
 
 std::string TicketTexts::PredictionRow(const Domain::TicketPredictionData& prediction, bool hideData)
 {
     switch (prediction.WinStatus()) {
-    case WinStatus::Loss: return prediction.PredictionText() + " <sprite=1>";
-    case WinStatus::Win: return prediction.PredictionText() + " <sprite=0>";
-    case WinStatus::Undefined: break;
+    case WinStatus::Loss:
+        return prediction.PredictionText() + " <sprite=1>";
+    case WinStatus::Win:
+        return prediction.PredictionText() + " <sprite=0>";
+    case WinStatus::Undefined:
+        break;
     }
     return hideData ? "Locked insight" : prediction.PredictionText();
 }

@@ -15,12 +15,12 @@ namespace Common::Tickets {
 enum class TicketBadge { Pending, Lost, Won };
 
 struct TicketHeaderTexts {
-    std::string matchesText;     // "• 3 events"
+    std::string matchesText; // "• 3 events"
     std::string predictionsText; // "• 1 insight"
-    std::string statusText;      // "TBD" or "2 / 3"
+    std::string statusText; // "TBD" or "2 / 3"
     TicketBadge badge { TicketBadge::Won };
     std::string dateText; // "Date: 05.03.2024" or "Interval: 05.03.2024 - 06.03.2024"
-    std::string idText;   // "ID: ..."
+    std::string idText; // "ID: ..."
 };
 
 class TicketTexts {

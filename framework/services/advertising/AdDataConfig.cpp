@@ -20,15 +20,17 @@ std::string Trim(const std::string& text)
 template <class E>
 void ReadEnum(const nlohmann::json& json, const char* key, E& value)
 {
-    if (auto it = json.find(key); it != json.end() && it->is_string()) value = Utility::ParseEnum<E>(it->get<std::string>());
+    if (auto it = json.find(key); it != json.end() && it->is_string())
+        value = Utility::ParseEnum<E>(it->get<std::string>());
 }
 
 } // namespace
 
 const AdDataPlacement* AdDataConfig::FindPlacement(Platform platform) const
 {
-    auto it = std::find_if(adPlacements.begin(), adPlacements.end(),
-        [platform](const AdDataPlacement& placement) { return placement.platform == platform && !Trim(placement.adId).empty(); });
+    auto it = std::find_if(adPlacements.begin(), adPlacements.end(), [platform](const AdDataPlacement& placement) {
+        return placement.platform == platform && !Trim(placement.adId).empty();
+    });
     return it == adPlacements.end() ? nullptr : &*it;
 }
 
@@ -50,7 +52,8 @@ void AdDataConfig::ReadJson(const nlohmann::json& json)
             if (!entry.is_object()) continue;
             AdDataPlacement placement;
             ReadEnum(entry, "platform", placement.platform);
-            if (auto id = entry.find("adId"); id != entry.end() && id->is_string()) placement.adId = id->get<std::string>();
+            if (auto id = entry.find("adId"); id != entry.end() && id->is_string())
+                placement.adId = id->get<std::string>();
             adPlacements.push_back(std::move(placement));
         }
     }

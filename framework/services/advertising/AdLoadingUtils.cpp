@@ -7,7 +7,8 @@
 
 namespace BrimwoodFramework::Services::Advertising {
 
-void AdLoadingUtils::LoadAdContainer(IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading)
+void AdLoadingUtils::LoadAdContainer(
+    IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading)
 {
     if (container.IsLoaded() && !forceAdLoading) return;
     std::string id = container.AdIdentifier();
@@ -18,8 +19,8 @@ void AdLoadingUtils::LoadAdContainer(IAdContainer& container, Timestamps& timest
     timestamps[id] = now;
 }
 
-void AdLoadingUtils::LoadAdContainers(const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps,
-    float adLoadingInterval)
+void AdLoadingUtils::LoadAdContainers(
+    const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps, float adLoadingInterval)
 {
     for (const auto& container : containers) {
         if (!container) continue;

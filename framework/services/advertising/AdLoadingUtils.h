@@ -21,10 +21,11 @@ public:
 
     // Loads the unit unless it is loaded or was requested less than adLoadingInterval seconds ago; a forced
     // load skips both tests. Records the request time.
-    static void LoadAdContainer(IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading);
+    static void LoadAdContainer(
+        IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading);
     // LoadAdContainer on each unit in order, unforced; a unit that throws is logged and the others go on.
-    static void LoadAdContainers(const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps,
-        float adLoadingInterval);
+    static void LoadAdContainers(
+        const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps, float adLoadingInterval);
 };
 
 } // namespace BrimwoodFramework::Services::Advertising

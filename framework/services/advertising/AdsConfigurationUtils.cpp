@@ -30,7 +30,8 @@ std::vector<std::shared_ptr<IAdContainer>> Configure(const std::vector<AdDataCon
 
 } // namespace
 
-void AdsConfigurationUtils::ConfigureAdMobSettings(bool iosPauseOnBackground, bool eventsOnMainThread, bool forceTestDevice)
+void AdsConfigurationUtils::ConfigureAdMobSettings(
+    bool iosPauseOnBackground, bool eventsOnMainThread, bool forceTestDevice)
 {
     MobileAds::SetiOSAppPauseOnBackground(iosPauseOnBackground);
     MobileAds::RaiseAdEventsOnMainThread(eventsOnMainThread);
@@ -41,16 +42,17 @@ void AdsConfigurationUtils::ConfigureAdMobSettings(bool iosPauseOnBackground, bo
     ::Platform::Engine::Log::Info("Device is now registered as test!");
 }
 
-std::vector<std::shared_ptr<IAdContainer>> AdsConfigurationUtils::ConfigureRewardedAds(const std::vector<AdDataConfig>& configs,
-    bool forceTestAds, Platform platform, AdRequestPtr request)
+std::vector<std::shared_ptr<IAdContainer>> AdsConfigurationUtils::ConfigureRewardedAds(
+    const std::vector<AdDataConfig>& configs, bool forceTestAds, Platform platform, AdRequestPtr request)
 {
     return Configure<RewardedAdContainer>(configs, forceTestAds, platform, request, AdsUtils::GetTestRewardedId());
 }
 
-std::vector<std::shared_ptr<IAdContainer>> AdsConfigurationUtils::ConfigureInterstitialAds(const std::vector<AdDataConfig>& configs,
-    bool forceTestAds, Platform platform, AdRequestPtr request)
+std::vector<std::shared_ptr<IAdContainer>> AdsConfigurationUtils::ConfigureInterstitialAds(
+    const std::vector<AdDataConfig>& configs, bool forceTestAds, Platform platform, AdRequestPtr request)
 {
-    return Configure<InterstitialAdContainer>(configs, forceTestAds, platform, request, AdsUtils::GetTestInterstitialId());
+    return Configure<InterstitialAdContainer>(
+        configs, forceTestAds, platform, request, AdsUtils::GetTestInterstitialId());
 }
 
 std::vector<std::shared_ptr<BannerAdContainer>> AdsConfigurationUtils::ConfigureBannerAds(
@@ -60,8 +62,8 @@ std::vector<std::shared_ptr<BannerAdContainer>> AdsConfigurationUtils::Configure
     std::vector<std::shared_ptr<BannerAdContainer>> containers;
     if (forceTestAds) {
         for (AdPosition position : { AdPosition::Top, AdPosition::Bottom })
-            containers.push_back(std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, AdsUtils::GetTestBannerId(), request,
-                true, position, onBannerHeightUpdated));
+            containers.push_back(std::make_shared<BannerAdContainer>(
+                AdEcpm::AllPrices, AdsUtils::GetTestBannerId(), request, true, position, onBannerHeightUpdated));
         return containers;
     }
     for (const auto& config : configs)

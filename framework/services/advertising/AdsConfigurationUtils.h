@@ -30,9 +30,9 @@ public:
         bool forceTestAds, ReleasePlatform::Domain::Platform platform, AdRequestPtr request);
     // One container per entry; in test mode two adaptive AllPrices containers on the test unit, the top one
     // first, then the bottom one. Every container gets the height callback.
-    static std::vector<std::shared_ptr<BannerAdContainer>> ConfigureBannerAds(const std::vector<BannerAdDataConfig>& configs,
-        bool forceTestAds, ReleasePlatform::Domain::Platform platform, AdRequestPtr request,
-        BannerAdContainer::HeightCallback onBannerHeightUpdated);
+    static std::vector<std::shared_ptr<BannerAdContainer>> ConfigureBannerAds(
+        const std::vector<BannerAdDataConfig>& configs, bool forceTestAds, ReleasePlatform::Domain::Platform platform,
+        AdRequestPtr request, BannerAdContainer::HeightCallback onBannerHeightUpdated);
 };
 
 } // namespace BrimwoodFramework::Services::Advertising

@@ -102,11 +102,12 @@ void AdsManager::EnableAds(bool resetData)
     Platform platform = CurrentPlatform();
 
     _rewardedAdsLoadingTimestamp = {};
-    _rewardedAds = AdsConfigurationUtils::ConfigureRewardedAds(data ? data->RewardedAdConfigs(platform) : std::vector<AdDataConfig> {},
-        forceTestAds, platform, _adRequest);
+    _rewardedAds = AdsConfigurationUtils::ConfigureRewardedAds(
+        data ? data->RewardedAdConfigs(platform) : std::vector<AdDataConfig> {}, forceTestAds, platform, _adRequest);
     _interstitialAdsLoadingTimestamp = {};
     _interstitialAds = AdsConfigurationUtils::ConfigureInterstitialAds(
-        data ? data->InterstitialAdConfigs(platform) : std::vector<AdDataConfig> {}, forceTestAds, platform, _adRequest);
+        data ? data->InterstitialAdConfigs(platform) : std::vector<AdDataConfig> {}, forceTestAds, platform,
+        _adRequest);
 
     auto bannerConfigs = data ? data->BannerAdConfigs(platform) : std::vector<BannerAdDataConfig> {};
     if (!bannerConfigs.empty()) {
@@ -192,7 +193,8 @@ void AdsManager::ShowFullScreenAd(AdKind kind, const std::string& placement, std
 
     IAdContainer* candidate = FindShowable(units);
     if (!candidate) {
-        if (IAdContainer* lowest = FindLowestTier(units)) AdLoadingUtils::LoadAdContainer(*lowest, timestamps, adLoadingInterval, true);
+        if (IAdContainer* lowest = FindLowestTier(units))
+            AdLoadingUtils::LoadAdContainer(*lowest, timestamps, adLoadingInterval, true);
         candidate = FindShowable(units);
     }
     if (!candidate) {

@@ -17,12 +17,14 @@ constexpr float ReloadDelaySeconds = 10.0f;
 
 AdSize SizeFor(bool adaptive)
 {
-    return adaptive ? AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth) : AdSize::Banner;
+    return adaptive ? AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth)
+                    : AdSize::Banner;
 }
 } // namespace
 
-BannerAdContainer::BannerAdContainer(AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest,
-    bool adaptive, ::Platform::Ads::AdPosition adPosition, HeightCallback onBannerHeightUpdated)
+BannerAdContainer::BannerAdContainer(AdEcpm ecpm, std::string adId,
+    std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest, bool adaptive, ::Platform::Ads::AdPosition adPosition,
+    HeightCallback onBannerHeightUpdated)
     : ecpm(ecpm)
     , adPosition(adPosition)
     , adId(std::move(adId))

@@ -29,8 +29,8 @@ Task<void> BannerManager::Initialise(std::vector<BannerAdDataConfig> configs, bo
 {
     Ref<BannerManager> self(this);
     auto token = lifetime.Token();
-    _bannerAds = AdsConfigurationUtils::ConfigureBannerAds(configs, forceTestAds, platform, std::move(request),
-        [self](float heightPixels, AdPosition position) {
+    _bannerAds = AdsConfigurationUtils::ConfigureBannerAds(
+        configs, forceTestAds, platform, std::move(request), [self](float heightPixels, AdPosition position) {
             if (auto* manager = self.Get()) manager->OnBannerHeightUpdated(heightPixels, position);
         });
 
@@ -45,8 +45,7 @@ Task<void> BannerManager::Initialise(std::vector<BannerAdDataConfig> configs, bo
 
     MeasureCanvas();
     bool showing = AdsManager::HasInstance() && AdsManager::Instance()->BannerAdShowing();
-    for (auto& banner : _bannerAds)
-        banner->LoadAd(showing);
+    for (auto& banner : _bannerAds) banner->LoadAd(showing);
     Log::Info(Utility::Messages::MessagesUtils::SetColor("BannerManager") + " initialized.");
     _isInitialized = true;
 }
@@ -95,20 +94,17 @@ void BannerManager::OnBannerHeightUpdated(float heightPixels, AdPosition positio
 void BannerManager::ShowBannerAd()
 {
     if (!_isInitialized) return;
-    for (auto& banner : _bannerAds)
-        banner->ShowAd();
+    for (auto& banner : _bannerAds) banner->ShowAd();
 }
 
 void BannerManager::HideBannerAd()
 {
-    for (auto& banner : _bannerAds)
-        banner->HideAd();
+    for (auto& banner : _bannerAds) banner->HideAd();
 }
 
 void BannerManager::Destroy()
 {
-    for (auto& banner : _bannerAds)
-        banner->DestroyBannerAd();
+    for (auto& banner : _bannerAds) banner->DestroyBannerAd();
     _bannerAds.clear();
     OnBannerAdsDestroyed.Invoke();
     ::Platform::Engine::Object::Destroy(this);
@@ -118,8 +114,7 @@ void BannerManager::OnDestroy()
 {
     lifetime.Cancel();
     // Removed with its object (not through Destroy): the banners still go with it.
-    for (auto& banner : _bannerAds)
-        banner->DestroyBannerAd();
+    for (auto& banner : _bannerAds) banner->DestroyBannerAd();
     _bannerAds.clear();
 }
 

@@ -42,9 +42,10 @@ void ConsentManager::OnConsentInfoUpdated()
     ConsentStatus status = ConsentInformation::GetConsentStatus();
     adConsentUpdated = true;
     adConsentRequired = status == ConsentStatus::Required;
-    canShowAdConsentInSettings = ConsentInformation::IsConsentFormAvailable()
-        && (status == ConsentStatus::Obtained || adConsentRequired);
-    Log::Info("Consent required: " + Utility::Messages::MessagesUtils::SetColor(adConsentRequired ? "True" : "False") + ".");
+    canShowAdConsentInSettings =
+        ConsentInformation::IsConsentFormAvailable() && (status == ConsentStatus::Obtained || adConsentRequired);
+    Log::Info(
+        "Consent required: " + Utility::Messages::MessagesUtils::SetColor(adConsentRequired ? "True" : "False") + ".");
 
     Ref<ConsentManager> self(this);
     ConsentForm::LoadAndShowConsentFormIfRequired([self](std::optional<FormError> error) {

@@ -108,7 +108,8 @@ void FullScreenAdContainer<Self, AdType>::LoadAd()
 }
 
 template <class Self, class AdType>
-void FullScreenAdContainer<Self, AdType>::OnAdLoaded(std::shared_ptr<AdType> loaded, std::optional<::Platform::Ads::LoadAdError> error)
+void FullScreenAdContainer<Self, AdType>::OnAdLoaded(
+    std::shared_ptr<AdType> loaded, std::optional<::Platform::Ads::LoadAdError> error)
 {
     using ::Platform::Engine::Log;
     using Utility::Messages::MessagesUtils;
@@ -136,7 +137,8 @@ void FullScreenAdContainer<Self, AdType>::ListenToAdEvents()
     adEvents.push_back(ad->OnAdFullScreenContentFailed.Connect([weak](const ::Platform::Ads::AdError& error) {
         auto self = weak.lock();
         if (!self) return;
-        ::Platform::Engine::Log::Error(std::string(Self::kAdKind) + " failed to open full screen content with error : " + error.GetMessage());
+        ::Platform::Engine::Log::Error(
+            std::string(Self::kAdKind) + " failed to open full screen content with error : " + error.GetMessage());
         self->DestroyAd();
     }));
 }

@@ -10,8 +10,8 @@ using ::Platform::Engine::Log;
 using Utility::ActionUtils::DelayedActions;
 using Utility::Messages::MessagesUtils;
 
-InterstitialAdContainer::InterstitialAdContainer(AdEcpm ecpm, std::string adId,
-    std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest)
+InterstitialAdContainer::InterstitialAdContainer(
+    AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest)
     : FullScreenAdContainer(ecpm, std::move(adId), std::move(adRequest))
 {
 }
@@ -23,7 +23,8 @@ void InterstitialAdContainer::OnAdClosed()
         [weak] {
             auto self = weak.lock();
             if (!self) return;
-            Log::Info(MessagesUtils::SetColor("InterstitialAd") + " watched. eCPM: " + Utility::EnumToString(self->ecpm));
+            Log::Info(
+                MessagesUtils::SetColor("InterstitialAd") + " watched. eCPM: " + Utility::EnumToString(self->ecpm));
             if (auto run = self->callback) run();
             self->DestroyAd();
         },

@@ -14,7 +14,8 @@
 
 namespace BrimwoodFramework::Services::Advertising {
 
-class InterstitialAdContainer final : public FullScreenAdContainer<InterstitialAdContainer, ::Platform::Ads::InterstitialAd> {
+class InterstitialAdContainer final
+    : public FullScreenAdContainer<InterstitialAdContainer, ::Platform::Ads::InterstitialAd> {
 public:
     InterstitialAdContainer(AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest);
 

@@ -10,7 +10,8 @@ using ::Platform::Engine::Log;
 using Utility::ActionUtils::DelayedActions;
 using Utility::Messages::MessagesUtils;
 
-RewardedAdContainer::RewardedAdContainer(AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest)
+RewardedAdContainer::RewardedAdContainer(
+    AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest)
     : FullScreenAdContainer(ecpm, std::move(adId), std::move(adRequest))
 {
 }
@@ -23,7 +24,8 @@ void RewardedAdContainer::ShowAd(std::function<void()> callback)
     ad->Show([tier, callback = std::move(callback)](::Platform::Ads::Reward) {
         DelayedActions::DelayRealtimeAction(
             [tier, callback] {
-                Log::Info(MessagesUtils::SetColor("RewardedAd") + " watched. eCPM: " + MessagesUtils::SetColor(Utility::EnumToString(tier)));
+                Log::Info(MessagesUtils::SetColor("RewardedAd") +
+                    " watched. eCPM: " + MessagesUtils::SetColor(Utility::EnumToString(tier)));
                 if (callback) callback();
             },
             0.2f);

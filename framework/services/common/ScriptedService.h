@@ -35,12 +35,22 @@ public:
         ++initializeCalls;
         StartLog().push_back(BrimwoodFramework::Utility::EnumToString(this->GetServiceType()));
         switch (behaviour) {
-        case Behaviour::Succeed: Report(true); break;
-        case Behaviour::Fail: Report(false); break;
-        case Behaviour::SucceedLater: Platform::Tasks::Forget(ReportLater(true)); break;
-        case Behaviour::FailLater: Platform::Tasks::Forget(ReportLater(false)); break;
-        case Behaviour::Throw: throw std::runtime_error("scripted failure");
-        case Behaviour::Never: break;
+        case Behaviour::Succeed:
+            Report(true);
+            break;
+        case Behaviour::Fail:
+            Report(false);
+            break;
+        case Behaviour::SucceedLater:
+            Platform::Tasks::Forget(ReportLater(true));
+            break;
+        case Behaviour::FailLater:
+            Platform::Tasks::Forget(ReportLater(false));
+            break;
+        case Behaviour::Throw:
+            throw std::runtime_error("scripted failure");
+        case Behaviour::Never:
+            break;
         }
     }
 
@@ -59,8 +69,8 @@ private:
 };
 
 template <int N>
-ScriptedService<N>* AddScriptedService(Domain::ServiceType type, Behaviour behaviour,
-    Platform::Engine::GameObject* parent = nullptr)
+ScriptedService<N>* AddScriptedService(
+    Domain::ServiceType type, Behaviour behaviour, Platform::Engine::GameObject* parent = nullptr)
 {
     auto* object = Platform::Engine::GameObject::Create(BrimwoodFramework::Utility::EnumToString(type), parent);
     auto* service = object->AddComponent<ScriptedService<N>>();

@@ -7,7 +7,16 @@
 namespace BrimwoodFramework::Services::Common::Domain {
 
 // The platform services the initializer starts; the initializer logs these names.
-enum class ServiceType { Advertising, Firebase, Notifications, UmpConsent, DeepLinking, RemoteConfig, AppUpdater, ClientRepository };
+enum class ServiceType {
+    Advertising,
+    Firebase,
+    Notifications,
+    UmpConsent,
+    DeepLinking,
+    RemoteConfig,
+    AppUpdater,
+    ClientRepository
+};
 
 // Scene data: which service to start and which others must have reported first (none: no prerequisites).
 struct ServiceData {

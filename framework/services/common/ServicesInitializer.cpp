@@ -103,8 +103,8 @@ void ServicesInitializer::OnServiceInitialized(ServiceType serviceType, bool suc
 
     completedServices.push_back(serviceType);
 
-    if (!mandatoryServicesInitialised
-        && std::all_of(mandatoryServices.begin(), mandatoryServices.end(),
+    if (!mandatoryServicesInitialised &&
+        std::all_of(mandatoryServices.begin(), mandatoryServices.end(),
             [this](ServiceType type) { return contains(completedServices, type); })) {
         mandatoryServicesInitialised = true;
         onMandatoryServicesInitialised.Invoke();

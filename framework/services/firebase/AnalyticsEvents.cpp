@@ -9,7 +9,11 @@ namespace {
 std::pair<std::size_t, std::size_t> nextCharacter(std::string_view text, std::size_t at)
 {
     auto byte = static_cast<unsigned char>(text[at]);
-    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = byte < 0x80 ? 1
+        : (byte >> 5) == 0x6         ? 2
+        : (byte >> 4) == 0xE         ? 3
+        : (byte >> 3) == 0x1E        ? 4
+                                     : 0;
     if (length == 0 || at + length > text.size()) return { 1, 1 };
     for (std::size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[at + i]) >> 6) != 0x2) return { 1, 1 };
@@ -58,7 +62,8 @@ AnalyticsEvent DeepLinkingFilter(std::string date, bool vipOnly, std::string sou
 
 AnalyticsEvent NotificationPermission(bool canReceiveNotifications)
 {
-    return make(Names::NotificationPermission, { { key(Parameters::CanReceiveNotifications), canReceiveNotifications } });
+    return make(
+        Names::NotificationPermission, { { key(Parameters::CanReceiveNotifications), canReceiveNotifications } });
 }
 
 AnalyticsEvent AdPlacement(std::string_view name, std::string placement)
@@ -66,11 +71,15 @@ AnalyticsEvent AdPlacement(std::string_view name, std::string placement)
     return make(name, { { key(Parameters::Placement), std::move(placement) } });
 }
 
-AnalyticsEvent RateGiven(int stars) { return make(Names::RateGiven, { { key(Parameters::Stars), std::to_string(stars) } }); }
+AnalyticsEvent RateGiven(int stars)
+{
+    return make(Names::RateGiven, { { key(Parameters::Stars), std::to_string(stars) } });
+}
 
 AnalyticsEvent ShareButton(std::string type, std::string id)
 {
-    return make(Names::ShareButton, { { key(Parameters::Type), std::move(type) }, { key(Parameters::Id), std::move(id) } });
+    return make(
+        Names::ShareButton, { { key(Parameters::Type), std::move(type) }, { key(Parameters::Id), std::move(id) } });
 }
 
 AnalyticsEvent SocialMedia(std::string socialPlatform)
@@ -81,7 +90,8 @@ AnalyticsEvent SocialMedia(std::string socialPlatform)
 AnalyticsEvent TicketClicked(std::string ticketId, std::string_view ticketName)
 {
     return make(Names::TicketClicked,
-        { { key(Parameters::TicketId), std::move(ticketId) }, { key(Parameters::TicketName), CutFreeText(ticketName) } });
+        { { key(Parameters::TicketId), std::move(ticketId) },
+            { key(Parameters::TicketName), CutFreeText(ticketName) } });
 }
 
 AnalyticsEvent SportDisplayClicked(std::optional<std::string> sportType, bool vipPredictions)
@@ -92,8 +102,8 @@ AnalyticsEvent SportDisplayClicked(std::optional<std::string> sportType, bool vi
     return make(Names::SportDisplayClicked, std::move(values));
 }
 
-AnalyticsEvent MatchClicked(std::string matchId, std::string sportType, std::string competition, std::string_view teamOne,
-    std::string_view teamTwo)
+AnalyticsEvent MatchClicked(std::string matchId, std::string sportType, std::string competition,
+    std::string_view teamOne, std::string_view teamTwo)
 {
     std::string teams = std::string(teamOne) + " - " + std::string(teamTwo);
     return make(Names::MatchClicked,

@@ -38,8 +38,7 @@ public:
     EventValue(float value);
     EventValue(double value);
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    EventValue(I value)
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) EventValue(I value)
     {
         if constexpr (std::is_signed_v<I> && (sizeof(I) == 4 || sizeof(I) == 8)) {
             kind = Kind::Integer;

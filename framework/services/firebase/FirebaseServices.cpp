@@ -38,8 +38,8 @@ void FirebaseServices::Initialize()
 {
     if (isInitialized) return;
     // The send switch belongs to one run of the app; the engine's reset (tests) starts a fresh run.
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::Input, {}, [] { _canSendEvents = false; });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { _canSendEvents = false; });
     (void)resetHook;
     Platform::Tasks::Forget(InitializeAsync());
 }
@@ -129,11 +129,16 @@ void FirebaseServices::SendEvent(const AnalyticsEvent& event) { SendEvent(event.
 Analytics::Parameter FirebaseServices::ConvertToParameter(std::string parameterName, const EventValue& parameterValue)
 {
     switch (parameterValue.GetKind()) {
-    case EventValue::Kind::Null: return { std::move(parameterName), std::string("null") };
-    case EventValue::Kind::Text: return { std::move(parameterName), parameterValue.Text() };
-    case EventValue::Kind::Real: return { std::move(parameterName), parameterValue.Real() };
-    case EventValue::Kind::Integer: return { std::move(parameterName), parameterValue.Integer() };
-    case EventValue::Kind::Other: return { std::move(parameterName), parameterValue.Text() };
+    case EventValue::Kind::Null:
+        return { std::move(parameterName), std::string("null") };
+    case EventValue::Kind::Text:
+        return { std::move(parameterName), parameterValue.Text() };
+    case EventValue::Kind::Real:
+        return { std::move(parameterName), parameterValue.Real() };
+    case EventValue::Kind::Integer:
+        return { std::move(parameterName), parameterValue.Integer() };
+    case EventValue::Kind::Other:
+        return { std::move(parameterName), parameterValue.Text() };
     }
     return { std::move(parameterName), std::string("null") };
 }

@@ -48,7 +48,8 @@ protected:
 private:
     Platform::Tasks::Task<void> InitializeAsync();
     void EnableServices();
-    static Platform::Firebase::Analytics::Parameter ConvertToParameter(std::string parameterName, const EventValue& parameterValue);
+    static Platform::Firebase::Analytics::Parameter ConvertToParameter(
+        std::string parameterName, const EventValue& parameterValue);
 
     inline static bool _canSendEvents = false;
     Platform::Tasks::CancellationTokenSource lifetime;

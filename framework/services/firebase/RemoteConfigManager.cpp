@@ -47,7 +47,8 @@ Task<void> RemoteConfigManager::InitializeAsync()
         Log::Info(activated ? "Remote Config updated and activated." : "No new config values to fetch or activate.");
         OnRemoteConfigFetched().Invoke();
         if (!self) co_return;
-        realtimeListener = _remoteConfig->AddOnConfigUpdateListener([this](const ConfigUpdateEventArgs& args) { OnConfigUpdate(args); });
+        realtimeListener = _remoteConfig->AddOnConfigUpdateListener(
+            [this](const ConfigUpdateEventArgs& args) { OnConfigUpdate(args); });
         isInitialized = true;
         reported = true;
         ServiceInitialized();
@@ -61,7 +62,8 @@ Task<void> RemoteConfigManager::InitializeAsync()
 void RemoteConfigManager::OnConfigUpdate(const ConfigUpdateEventArgs& args)
 {
     if (args.Error != RemoteConfigError::None) {
-        Log::Error("Remote Config update error: " + std::string(Platform::Firebase::RemoteConfig::RemoteConfigErrorName(args.Error)));
+        Log::Error("Remote Config update error: " +
+            std::string(Platform::Firebase::RemoteConfig::RemoteConfigErrorName(args.Error)));
         return;
     }
     Log::Info("Remote Config updated. Activating new values...");

@@ -26,7 +26,8 @@ std::optional<std::vector<long>> parseVersion(std::string_view text, std::string
     std::size_t start = 0;
     while (true) {
         std::size_t dot = text.find('.', start);
-        std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         long value = 0;
         auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), value);
         bool digitsOnly = !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
@@ -103,7 +104,6 @@ std::string floatText(float value)
     return std::string(digits, error == std::errc() ? end : digits);
 }
 
-
 } // namespace
 
 bool AppUpdaterManager::ShouldForceUpdate(std::string_view local, std::string_view criticalVersion)
@@ -135,7 +135,8 @@ const ReleasePlatform::DataSo::PlatformDataSo* AppUpdaterManager::PlatformData()
 
 void AppUpdaterManager::OnRemoteConfigFetched()
 {
-    auto remote = RemoteConfigManager::Instance()->GetValueFromJson<AppUpdaterRemoteConfig>(AppUpdaterRemoteConfig::RemoteConfigKey);
+    auto remote = RemoteConfigManager::Instance()->GetValueFromJson<AppUpdaterRemoteConfig>(
+        AppUpdaterRemoteConfig::RemoteConfigKey);
     if (!remote || !remote->Versions) return;
     config = std::move(remote);
     Log::Info("Update Remote Config updated!");
@@ -155,16 +156,17 @@ void AppUpdaterManager::OnRemoteConfigFetched()
 
     std::string local(Platform::Engine::Application::version());
     isForceUpdate = ShouldForceUpdate(local, entry->CriticalVersion);
-    Log::Info(std::string("Force update required? ") + (isForceUpdate ? "True" : "False") + " (Local=" + local
-        + ", Remote=" + entry->CriticalVersion + ")");
+    Log::Info(std::string("Force update required? ") + (isForceUpdate ? "True" : "False") + " (Local=" + local +
+        ", Remote=" + entry->CriticalVersion + ")");
 }
 
 void AppUpdaterManager::Initialize()
 {
     Ref<AppUpdaterManager> self(this);
-    Platform::Native::AppUpdater::GetUpdateInfo([self](const Platform::Native::UpdateInfo& info, const std::optional<std::string>& error) {
-        if (AppUpdaterManager* manager = self.Get()) manager->OnUpdateInfo(info, error);
-    });
+    Platform::Native::AppUpdater::GetUpdateInfo(
+        [self](const Platform::Native::UpdateInfo& info, const std::optional<std::string>& error) {
+            if (AppUpdaterManager* manager = self.Get()) manager->OnUpdateInfo(info, error);
+        });
 }
 
 void AppUpdaterManager::OnUpdateInfo(const Platform::Native::UpdateInfo& info, const std::optional<std::string>& error)

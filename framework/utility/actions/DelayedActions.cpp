@@ -25,7 +25,8 @@ enum class Until { True, False };
 enum class Poll { EveryFrame, Realtime };
 
 // The cancel object is taken as a weak reference before the routine starts, so its later destruction is seen.
-Routine delayRoutine(DelayedActions::Action action, float delay, bool hasCancelObject, Ref<GameObject> cancel, Clock clock)
+Routine delayRoutine(
+    DelayedActions::Action action, float delay, bool hasCancelObject, Ref<GameObject> cancel, Clock clock)
 {
     float elapsed = 0;
     while (elapsed < delay) {
@@ -73,27 +74,36 @@ Routine DelayedActions::RoutineManager::DelayActionRealtime(Action action, float
     return delayRoutine(std::move(action), delay, cancelObject != nullptr, cancelObject, Clock::Unscaled);
 }
 
-Routine DelayedActions::RoutineManager::DelayUntilTrue(Action action, Condition untilTrueAction, GameObject* cancelObject)
+Routine DelayedActions::RoutineManager::DelayUntilTrue(
+    Action action, Condition untilTrueAction, GameObject* cancelObject)
 {
-    return conditionRoutine(std::move(action), std::move(untilTrueAction), cancelObject != nullptr, cancelObject, Until::True, Poll::EveryFrame);
+    return conditionRoutine(std::move(action), std::move(untilTrueAction), cancelObject != nullptr, cancelObject,
+        Until::True, Poll::EveryFrame);
 }
 
-Routine DelayedActions::RoutineManager::DelayUntilTrueRealtime(Action action, Condition untilTrueAction, GameObject* cancelObject)
+Routine DelayedActions::RoutineManager::DelayUntilTrueRealtime(
+    Action action, Condition untilTrueAction, GameObject* cancelObject)
 {
-    return conditionRoutine(std::move(action), std::move(untilTrueAction), cancelObject != nullptr, cancelObject, Until::True, Poll::Realtime);
+    return conditionRoutine(std::move(action), std::move(untilTrueAction), cancelObject != nullptr, cancelObject,
+        Until::True, Poll::Realtime);
 }
 
-Routine DelayedActions::RoutineManager::DelayUntilFalse(Action action, Condition untilFalseAction, GameObject* cancelObject)
+Routine DelayedActions::RoutineManager::DelayUntilFalse(
+    Action action, Condition untilFalseAction, GameObject* cancelObject)
 {
-    return conditionRoutine(std::move(action), std::move(untilFalseAction), cancelObject != nullptr, cancelObject, Until::False, Poll::EveryFrame);
+    return conditionRoutine(std::move(action), std::move(untilFalseAction), cancelObject != nullptr, cancelObject,
+        Until::False, Poll::EveryFrame);
 }
 
-Routine DelayedActions::RoutineManager::DelayUntilFalseRealtime(Action action, Condition untilFalseAction, GameObject* cancelObject)
+Routine DelayedActions::RoutineManager::DelayUntilFalseRealtime(
+    Action action, Condition untilFalseAction, GameObject* cancelObject)
 {
-    return conditionRoutine(std::move(action), std::move(untilFalseAction), cancelObject != nullptr, cancelObject, Until::False, Poll::Realtime);
+    return conditionRoutine(std::move(action), std::move(untilFalseAction), cancelObject != nullptr, cancelObject,
+        Until::False, Poll::Realtime);
 }
 
-void DelayedActions::RoutineManager::RunSpecificRoutine(Routine routine, const std::function<void(RoutineHandle)>& callback)
+void DelayedActions::RoutineManager::RunSpecificRoutine(
+    Routine routine, const std::function<void(RoutineHandle)>& callback)
 {
     if (!routine) return;
     RoutineHandle handle = StartRoutine(std::move(routine));
@@ -117,7 +127,8 @@ void DelayedActions::DelayUntilFalseRealtime(Action action, Condition untilFalse
 {
     logged("DelayUntilFalseRealtime", [&] {
         auto* runner = RoutineManager::Instance();
-        runner->RunSpecificRoutine(runner->DelayUntilFalseRealtime(std::move(action), std::move(untilFalseAction), cancelObject), {});
+        runner->RunSpecificRoutine(
+            runner->DelayUntilFalseRealtime(std::move(action), std::move(untilFalseAction), cancelObject), {});
     });
 }
 

@@ -23,20 +23,28 @@ public:
     class RoutineManager : public Singleton::SingletonPersistent<RoutineManager> {
     public:
         Platform::Engine::Routine DelayAction(Action action, float delay, Platform::Engine::GameObject* cancelObject);
-        Platform::Engine::Routine DelayActionRealtime(Action action, float delay, Platform::Engine::GameObject* cancelObject);
-        Platform::Engine::Routine DelayUntilTrue(Action action, Condition untilTrueAction, Platform::Engine::GameObject* cancelObject);
-        Platform::Engine::Routine DelayUntilTrueRealtime(Action action, Condition untilTrueAction, Platform::Engine::GameObject* cancelObject);
-        Platform::Engine::Routine DelayUntilFalse(Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject);
-        Platform::Engine::Routine DelayUntilFalseRealtime(Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject);
+        Platform::Engine::Routine DelayActionRealtime(
+            Action action, float delay, Platform::Engine::GameObject* cancelObject);
+        Platform::Engine::Routine DelayUntilTrue(
+            Action action, Condition untilTrueAction, Platform::Engine::GameObject* cancelObject);
+        Platform::Engine::Routine DelayUntilTrueRealtime(
+            Action action, Condition untilTrueAction, Platform::Engine::GameObject* cancelObject);
+        Platform::Engine::Routine DelayUntilFalse(
+            Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject);
+        Platform::Engine::Routine DelayUntilFalseRealtime(
+            Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject);
 
         // Starts the routine here and hands its handle to the callback (when both are given).
-        void RunSpecificRoutine(Platform::Engine::Routine routine, const std::function<void(Platform::Engine::RoutineHandle)>& callback);
+        void RunSpecificRoutine(
+            Platform::Engine::Routine routine, const std::function<void(Platform::Engine::RoutineHandle)>& callback);
         void StopSpecificRoutine(const Platform::Engine::RoutineHandle* routine);
     };
 
     static void DelayRealtimeAction(Action action, float delay, Platform::Engine::GameObject* cancelObject = nullptr);
-    static void DelayUntilFalseRealtime(Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject = nullptr);
-    static void RunSpecificRoutine(Platform::Engine::Routine routine, const std::function<void(Platform::Engine::RoutineHandle)>& callback = {});
+    static void DelayUntilFalseRealtime(
+        Action action, Condition untilFalseAction, Platform::Engine::GameObject* cancelObject = nullptr);
+    static void RunSpecificRoutine(
+        Platform::Engine::Routine routine, const std::function<void(Platform::Engine::RoutineHandle)>& callback = {});
     // A null handle does nothing.
     static void StopSpecificRoutine(const Platform::Engine::RoutineHandle* routine);
 };

@@ -17,8 +17,11 @@
 namespace BrimwoodFramework::Utility::Functional::Primitives {
 
 template <class T>
-concept AtomicValueType = std::copy_constructible<T> && std::equality_comparable<T> && requires(const T& value) {
-    { std::hash<T> {}(value) } -> std::convertible_to<std::size_t>;
+concept AtomicValueType = std::copy_constructible<T> && std::equality_comparable<T> && requires(const T& value)
+{
+    {
+        std::hash<T> {}(value)
+        } -> std::convertible_to<std::size_t>;
 };
 
 namespace Detail {
@@ -35,12 +38,15 @@ public:
     AtomicValue(std::nullptr_t) { }
 
     // Texts are held as std::string, so a literal and a string with the same characters are equal.
-    AtomicValue(const char* text) : AtomicValue(std::string(text)) { }
+    AtomicValue(const char* text)
+        : AtomicValue(std::string(text))
+    {
+    }
 
     template <class T>
-        requires(!std::same_as<std::remove_cvref_t<T>, AtomicValue>) && (!Detail::IsOptional<std::remove_cvref_t<T>>)
-        && (!std::is_pointer_v<std::remove_cvref_t<T>>) && AtomicValueType<std::remove_cvref_t<T>>
-    AtomicValue(T&& value)
+    requires(!std::same_as<std::remove_cvref_t<T>, AtomicValue>) &&
+        (!Detail::IsOptional<std::remove_cvref_t<T>>)&&(
+            !std::is_pointer_v<std::remove_cvref_t<T>>)&&AtomicValueType<std::remove_cvref_t<T>> AtomicValue(T&& value)
         : model(std::make_shared<const Model<std::remove_cvref_t<T>>>(std::forward<T>(value)))
     {
     }
@@ -76,7 +82,10 @@ private:
     template <class T>
     struct Model final : Concept {
         template <class U>
-        explicit Model(U&& v) : value(std::forward<U>(v)) { }
+        explicit Model(U&& v)
+            : value(std::forward<U>(v))
+        {
+        }
 
         bool Equals(const Concept& other) const override
         {

@@ -57,7 +57,10 @@ private:
         std::optional<std::string> title;
         std::optional<std::string> message;
     };
-    explicit Error(std::shared_ptr<const Data> data) : data(std::move(data)) { }
+    explicit Error(std::shared_ptr<const Data> data)
+        : data(std::move(data))
+    {
+    }
 
     std::shared_ptr<const Data> data;
 };

@@ -26,9 +26,12 @@ inline constexpr bool IsOptional<std::optional<T>> = true;
 // Raw and smart pointers. (Texts compare with nullptr too, through const char*, so the test is narrower than
 // "compares with nullptr".)
 template <class T>
-concept NullComparable = std::is_pointer_v<T> || requires(const T& value) {
+concept NullComparable = std::is_pointer_v<T> || requires(const T& value)
+{
     typename T::element_type;
-    { value == nullptr } -> std::convertible_to<bool>;
+    {
+        value == nullptr
+        } -> std::convertible_to<bool>;
 };
 } // namespace Detail
 
@@ -44,8 +47,8 @@ public:
 
     // Holds `value`; null gives an empty Maybe.
     template <class U>
-        requires std::constructible_from<T, U&&> || Detail::IsOptional<std::remove_cvref_t<U>>
-        || std::same_as<std::remove_cvref_t<U>, std::nullptr_t>
+    requires std::constructible_from<T, U&&> || Detail::IsOptional<std::remove_cvref_t<U>> ||
+        std::same_as<std::remove_cvref_t<U>, std::nullptr_t>
     static Maybe From(U&& value)
     {
         using Source = std::remove_cvref_t<U>;

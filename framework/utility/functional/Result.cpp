@@ -2,7 +2,8 @@
 
 namespace BrimwoodFramework::Utility::Functional::Result {
 
-Result<void>::Result(bool isSuccess, Error error) : isSuccess(isSuccess)
+Result<void>::Result(bool isSuccess, Error error)
+    : isSuccess(isSuccess)
 {
     // A null error is not None, so it may go into a failure but never into a success.
     bool isNone = error == Error::None();

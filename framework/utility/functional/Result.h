@@ -61,7 +61,11 @@ protected:
     // Checked: see the class comment.
     Result(bool isSuccess, Error error);
     // Unchecked.
-    Result(bool isSuccess, std::vector<Error> errors) : isSuccess(isSuccess), errors(std::move(errors)) { }
+    Result(bool isSuccess, std::vector<Error> errors)
+        : isSuccess(isSuccess)
+        , errors(std::move(errors))
+    {
+    }
 
     // The errors a pass-on failure of `failed` carries.
     static std::vector<Error> PassedOnErrors(const Result& failed);
@@ -76,16 +80,16 @@ class [[nodiscard]] Result : public Result<void> {
     static_assert(!std::is_reference_v<TValue> && !std::is_void_v<TValue>, "Result holds values, not references");
 
     template <class U>
-    static constexpr bool IsValueSource = std::constructible_from<TValue, U&&>
-        && !std::same_as<std::remove_cvref_t<U>, Result>
-        && !std::derived_from<std::remove_cvref_t<U>, Result<void>>
+    static constexpr bool IsValueSource =
+        std::constructible_from<TValue, U&&> && !std::same_as<std::remove_cvref_t<U>, Result> &&
+        !std::derived_from<std::remove_cvref_t<U>, Result<void>>
         // An error must never slip in as a successful value (an Error converts to its title text).
         && !std::same_as<std::remove_cvref_t<U>, Error>;
 
 public:
     // A value becomes a successful result, so operations return the value on their success path.
     template <class U = TValue>
-        requires IsValueSource<U>
+    requires IsValueSource<U>
     explicit(!std::is_convertible_v<U&&, TValue>) Result(U&& value)
         : Result<void>(true, Error::None())
         , value(std::in_place, std::forward<U>(value))
@@ -105,8 +109,14 @@ public:
 
 private:
     // Failures hold no value.
-    Result(bool isSuccess, Error error) : Result<void>(isSuccess, std::move(error)) { }
-    Result(bool isSuccess, std::vector<Error> errors) : Result<void>(isSuccess, std::move(errors)) { }
+    Result(bool isSuccess, Error error)
+        : Result<void>(isSuccess, std::move(error))
+    {
+    }
+    Result(bool isSuccess, std::vector<Error> errors)
+        : Result<void>(isSuccess, std::move(errors))
+    {
+    }
 
     template <class Self>
     static auto& checkedValue(Self& self)

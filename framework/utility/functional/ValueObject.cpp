@@ -13,8 +13,7 @@ bool ValueObject::EqualsObject(const ValueObject& other) const
 std::size_t ValueObject::GetHashCode() const
 {
     std::size_t seed = 0;
-    for (const auto& value : GetAtomicValues())
-        seed = CombineHash(seed, value.Hash());
+    for (const auto& value : GetAtomicValues()) seed = CombineHash(seed, value.Hash());
     return seed;
 }
 

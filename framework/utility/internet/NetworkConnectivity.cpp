@@ -63,7 +63,8 @@ NetworkConnectivity::Settings NetworkConnectivity::LoadSettings()
     if (read.connectivityCheckUrl) settings.ConnectivityCheckUrl = *read.connectivityCheckUrl;
     if (read.largeSiteUrls) settings.LargeSiteUrls = *read.largeSiteUrls;
     if (read.makerSiteUrl) settings.MakerSiteUrl = *read.makerSiteUrl;
-    if (read.requestTimeoutSeconds && *read.requestTimeoutSeconds > 0) settings.RequestTimeoutSeconds = *read.requestTimeoutSeconds;
+    if (read.requestTimeoutSeconds && *read.requestTimeoutSeconds > 0)
+        settings.RequestTimeoutSeconds = *read.requestTimeoutSeconds;
     return settings;
 }
 
@@ -103,8 +104,8 @@ Task<Result<>> NetworkConnectivity::CheckInternetConnectionAsync(CancellationTok
         std::string url = Platform::Http::RedactUrl(endpoint.Url);
         bool wasCanceled = false;
         try {
-            HttpResponse response
-                = co_await Platform::Http::HttpClient::SendAsync(CreateRequest(endpoint, settings.RequestTimeoutSeconds), cancellationToken);
+            HttpResponse response = co_await Platform::Http::HttpClient::SendAsync(
+                CreateRequest(endpoint, settings.RequestTimeoutSeconds), cancellationToken);
             if (!response.IsSuccess()) {
                 Log::Warning("Web request to " + url + " failed: " + response.Error);
                 continue;

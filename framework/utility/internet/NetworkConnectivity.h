@@ -43,7 +43,8 @@ public:
 
     struct Settings {
         std::string ConnectivityCheckUrl { "https://connectivitycheck.gstatic.com/generate_204" };
-        std::vector<std::string> LargeSiteUrls { "https://www.bing.com", "https://www.cloudflare.com", "https://www.baidu.com" };
+        std::vector<std::string> LargeSiteUrls { "https://www.bing.com", "https://www.cloudflare.com",
+            "https://www.baidu.com" };
         std::string MakerSiteUrl { "https://www.brimwood.example" };
         double RequestTimeoutSeconds { 3.0 };
     };
@@ -61,7 +62,8 @@ public:
     // The probe list, built anew for each check, in probing order.
     static std::vector<TestEndpoint> BuildTestEndpoints(const Settings& settings);
     // The request of one probe.
-    static Platform::Http::HttpRequest CreateRequest(const TestEndpoint& endpoint, double timeoutSeconds = RequestTimeoutSeconds);
+    static Platform::Http::HttpRequest CreateRequest(
+        const TestEndpoint& endpoint, double timeoutSeconds = RequestTimeoutSeconds);
 
     static Functional::Primitives::Error NoConnectionError();
     static Functional::Primitives::Error NoInternetError();

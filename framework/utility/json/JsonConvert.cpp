@@ -38,7 +38,8 @@ std::string Describe(const nlohmann::json& token)
 
 void Fail(const nlohmann::json& token, const std::string& typeName, const std::string& path)
 {
-    throw JsonReadException("Error converting value " + Describe(token) + " to type '" + typeName + "'. Path '" + path + "'.");
+    throw JsonReadException(
+        "Error converting value " + Describe(token) + " to type '" + typeName + "'. Path '" + path + "'.");
 }
 
 std::string JoinPath(const std::string& path, std::string_view name)
@@ -105,7 +106,8 @@ std::int64_t ReadInteger(const nlohmann::json& token, std::int64_t min, std::int
     return value;
 }
 
-std::uint64_t ReadUnsigned(const nlohmann::json& token, std::uint64_t max, const std::string& typeName, const std::string& path)
+std::uint64_t ReadUnsigned(
+    const nlohmann::json& token, std::uint64_t max, const std::string& typeName, const std::string& path)
 {
     if (token.is_number_unsigned()) {
         auto value = token.get<std::uint64_t>();

@@ -68,20 +68,29 @@ void ReadBool(const nlohmann::json& token, bool& target, const std::string& path
 // Whole numbers within [min, max]; `typeName` is for the message.
 std::int64_t ReadInteger(const nlohmann::json& token, std::int64_t min, std::int64_t max, const std::string& typeName,
     const std::string& path);
-std::uint64_t ReadUnsigned(const nlohmann::json& token, std::uint64_t max, const std::string& typeName, const std::string& path);
+std::uint64_t ReadUnsigned(
+    const nlohmann::json& token, std::uint64_t max, const std::string& typeName, const std::string& path);
 double ReadReal(const nlohmann::json& token, const std::string& typeName, const std::string& path);
 
 template <class T>
 std::string TypeNameOf()
 {
-    if constexpr (std::is_same_v<T, std::string>) return "String";
-    else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-    else if constexpr (std::is_integral_v<T>) return (std::is_signed_v<T> ? "Int" : "UInt") + std::to_string(sizeof(T) * 8);
-    else if constexpr (std::is_same_v<T, float>) return "Single";
-    else if constexpr (std::is_same_v<T, double>) return "Double";
-    else if constexpr (IsOptional<T>) return TypeNameOf<typename T::value_type>();
-    else if constexpr (IsVector<T>) return "List<" + TypeNameOf<typename T::value_type>() + ">";
-    else return ::Platform::Engine::TypeName<T>();
+    if constexpr (std::is_same_v<T, std::string>)
+        return "String";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "Boolean";
+    else if constexpr (std::is_integral_v<T>)
+        return (std::is_signed_v<T> ? "Int" : "UInt") + std::to_string(sizeof(T) * 8);
+    else if constexpr (std::is_same_v<T, float>)
+        return "Single";
+    else if constexpr (std::is_same_v<T, double>)
+        return "Double";
+    else if constexpr (IsOptional<T>)
+        return TypeNameOf<typename T::value_type>();
+    else if constexpr (IsVector<T>)
+        return "List<" + TypeNameOf<typename T::value_type>() + ">";
+    else
+        return ::Platform::Engine::TypeName<T>();
 }
 
 template <class T>
@@ -114,7 +123,8 @@ void Read(const nlohmann::json& token, T& target, const std::string& path)
     } else if constexpr (std::is_same_v<T, bool>) {
         ReadBool(token, target, path);
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        target = T(ReadInteger(token, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), TypeNameOf<T>(), path));
+        target =
+            T(ReadInteger(token, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), TypeNameOf<T>(), path));
     } else if constexpr (std::is_integral_v<T>) {
         target = T(ReadUnsigned(token, std::numeric_limits<T>::max(), TypeNameOf<T>(), path));
     } else if constexpr (std::is_floating_point_v<T>) {

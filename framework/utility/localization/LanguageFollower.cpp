@@ -14,7 +14,8 @@ std::optional<std::string> LanguageFollower::AssetFor(const Locale& locale) cons
 
 void LanguageFollower::OnEnable()
 {
-    *languageChanged = LocalizationSettings::SelectedLocaleChanged().Connect([this](const Locale& locale) { Hand(locale); });
+    *languageChanged =
+        LocalizationSettings::SelectedLocaleChanged().Connect([this](const Locale& locale) { Hand(locale); });
     Hand(LocalizationSettings::SelectedLocale());
 }
 

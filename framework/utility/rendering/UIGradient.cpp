@@ -138,9 +138,12 @@ void UIGradient::SetVerticesDirty() const
 Color UIGradient::BlendColor(Color own, Color gradient, Blend mode)
 {
     switch (mode) {
-    case Blend::Override: return gradient;
-    case Blend::Add: return { own.r + gradient.r, own.g + gradient.g, own.b + gradient.b, own.a + gradient.a };
-    case Blend::Multiply: return { own.r * gradient.r, own.g * gradient.g, own.b * gradient.b, own.a * gradient.a };
+    case Blend::Override:
+        return gradient;
+    case Blend::Add:
+        return { own.r + gradient.r, own.g + gradient.g, own.b + gradient.b, own.a + gradient.a };
+    case Blend::Multiply:
+        return { own.r * gradient.r, own.g * gradient.g, own.b * gradient.b, own.a * gradient.a };
     }
     return own;
 }
@@ -151,9 +154,15 @@ void UIGradient::ModifyMesh(Mesh& mesh)
 {
     if (!isActiveAndEnabled() || mesh.currentVertCount() == 0 || !UsableZoom(_zoom)) return;
     switch (_gradientType) {
-    case Type::Horizontal: ModifyAlongAxis(mesh, 0); break;
-    case Type::Vertical: ModifyAlongAxis(mesh, 1); break;
-    case Type::Diamond: ModifyDiamond(mesh); break;
+    case Type::Horizontal:
+        ModifyAlongAxis(mesh, 0);
+        break;
+    case Type::Vertical:
+        ModifyAlongAxis(mesh, 1);
+        break;
+    case Type::Diamond:
+        ModifyDiamond(mesh);
+        break;
     }
 }
 

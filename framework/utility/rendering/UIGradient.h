@@ -45,7 +45,8 @@ public:
     void ModifyMesh(Platform::UI::Mesh& mesh) override;
 
     // The blend of a vertex's own colour with the gradient's colour.
-    static Platform::Engine::Color BlendColor(Platform::Engine::Color own, Platform::Engine::Color gradient, Blend mode);
+    static Platform::Engine::Color BlendColor(
+        Platform::Engine::Color own, Platform::Engine::Color gradient, Blend mode);
 
 protected:
     void OnEnable() override;

@@ -28,7 +28,8 @@ public:
         if (!found.empty()) {
             instance = found.front();
             if (found.size() > 1) {
-                Log::Warning("[Singleton] There should never be more than one Singleton! Reopening the scene might fix it.");
+                Log::Warning(
+                    "[Singleton] There should never be more than one Singleton! Reopening the scene might fix it.");
                 for (std::size_t i = 1; i < found.size(); ++i) Object::Destroy(found[i]->gameObject());
             }
             return instance.Get();

@@ -26,7 +26,8 @@ public:
         if (held) return held.get();
         auto asset = Resources::LoadJson("UpdatedSo/" + TypeName<T>());
         if (!asset) {
-            Log::Error("SingletonScriptableObject of type " + TypeName<T>() + " not found in Resources/UpdatedSo folder.");
+            Log::Error(
+                "SingletonScriptableObject of type " + TypeName<T>() + " not found in Resources/UpdatedSo folder.");
             return nullptr;
         }
         auto loaded = std::make_unique<T>();

@@ -76,7 +76,8 @@ void CallLater(Callback callback, Args... args)
 
 // ConsentInformation ------------------------------------------------------------------------------------
 
-void ConsentInformation::Update(ConsentRequestParameters parameters, std::function<void(std::optional<FormError>)> callback)
+void ConsentInformation::Update(
+    ConsentRequestParameters parameters, std::function<void(std::optional<FormError>)> callback)
 {
     auto& s = State();
     ++s.updates;
@@ -129,7 +130,8 @@ void ConsentForm::Load(std::function<void(std::shared_ptr<ConsentForm>, std::opt
     auto script = s.formScript;
     Platform::Ads::Internal::AfterRealtime(script.LoadDelaySeconds, [script, callback = std::move(callback)] {
         if (!callback) return;
-        if (script.LoadErrorMessage) return callback(nullptr, FormError(FormErrorCode::Internal, *script.LoadErrorMessage));
+        if (script.LoadErrorMessage)
+            return callback(nullptr, FormError(FormErrorCode::Internal, *script.LoadErrorMessage));
         if (script.LoadGivesNoForm) return callback(nullptr, std::nullopt);
         if (!State().formAvailable)
             return callback(nullptr, FormError(FormErrorCode::Unavailable, "No available form can be built."));
@@ -140,13 +142,17 @@ void ConsentForm::Load(std::function<void(std::shared_ptr<ConsentForm>, std::opt
 void ConsentForm::Show(std::function<void(std::optional<FormError>)> onDismissed)
 {
     auto& s = State();
-    if (used) return CallLater(std::move(onDismissed), std::optional<FormError>(FormError(FormErrorCode::Misuse, "The form has already been used.")));
+    if (used)
+        return CallLater(std::move(onDismissed),
+            std::optional<FormError>(FormError(FormErrorCode::Misuse, "The form has already been used.")));
     used = true;
     if (s.formShowing)
-        return CallLater(std::move(onDismissed), std::optional<FormError>(FormError(FormErrorCode::Misuse, "Another form is already showing.")));
+        return CallLater(std::move(onDismissed),
+            std::optional<FormError>(FormError(FormErrorCode::Misuse, "Another form is already showing.")));
     ++s.shown;
     if (s.formScript.ShowErrorMessage)
-        return CallLater(std::move(onDismissed), std::optional<FormError>(FormError(FormErrorCode::Internal, *s.formScript.ShowErrorMessage)));
+        return CallLater(std::move(onDismissed),
+            std::optional<FormError>(FormError(FormErrorCode::Internal, *s.formScript.ShowErrorMessage)));
 
     s.formShowing = true;
     int showing = ++s.showing;
@@ -162,7 +168,8 @@ void ConsentForm::Show(std::function<void(std::optional<FormError>)> onDismissed
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(std::function<void(std::optional<FormError>)> callback)
 {
-    if (ConsentInformation::GetConsentStatus() != ConsentStatus::Required) return CallLater(std::move(callback), std::optional<FormError>());
+    if (ConsentInformation::GetConsentStatus() != ConsentStatus::Required)
+        return CallLater(std::move(callback), std::optional<FormError>());
     Load([callback = std::move(callback)](std::shared_ptr<ConsentForm> form, std::optional<FormError> error) mutable {
         if (error || !form) {
             if (callback) callback(error ? error : FormError(FormErrorCode::Internal, "No consent form was loaded."));

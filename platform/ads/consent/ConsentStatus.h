@@ -12,10 +12,14 @@ enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 inline const char* ConsentStatusName(ConsentStatus status)
 {
     switch (status) {
-    case ConsentStatus::Unknown: return "Unknown";
-    case ConsentStatus::NotRequired: return "NotRequired";
-    case ConsentStatus::Required: return "Required";
-    case ConsentStatus::Obtained: return "Obtained";
+    case ConsentStatus::Unknown:
+        return "Unknown";
+    case ConsentStatus::NotRequired:
+        return "NotRequired";
+    case ConsentStatus::Required:
+        return "Required";
+    case ConsentStatus::Obtained:
+        return "Obtained";
     }
     return "Unknown";
 }

@@ -11,8 +11,8 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -31,8 +31,8 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook
-        = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { state() = State {}; });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { state() = State {}; });
     (void)resetHook;
     return instance;
 }
@@ -52,8 +52,8 @@ std::string isoNow()
     std::tm tm {};
     gmtime_r(&t, &tm);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-        tm.tm_hour, tm.tm_min, tm.tm_sec, int(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+        tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, int(millis));
     return text;
 }
 
@@ -96,7 +96,8 @@ void appendLine(const std::string& path, std::string line)
     line.push_back('\n');
     ssize_t written = ::write(fd, line.data(), line.size());
     if (written != ssize_t(line.size()))
-        Log::Warning(std::string("Analytics: cannot write the event log: ") + (written < 0 ? std::strerror(errno) : "short write"));
+        Log::Warning(std::string("Analytics: cannot write the event log: ") +
+            (written < 0 ? std::strerror(errno) : "short write"));
     ::close(fd);
 }
 
@@ -114,7 +115,8 @@ void record(std::string_view name, const std::vector<Parameter>& parameters)
         list.push_back(parameterJson(parameter));
         summary += (summary.empty() ? "" : ", ") + parameter.Name() + ": " + parameter.ToString();
     }
-    nlohmann::ordered_json line { { "time", isoNow() }, { "event", std::string(name) }, { "parameters", std::move(list) } };
+    nlohmann::ordered_json line { { "time", isoNow() }, { "event", std::string(name) },
+        { "parameters", std::move(list) } };
     appendLine(FirebaseAnalytics::EventLogPath(), line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     Log::Info("Analytics event " + std::string(name) + (summary.empty() ? "" : " (" + summary + ")"));
 }
@@ -124,10 +126,14 @@ void record(std::string_view name, const std::vector<Parameter>& parameters)
 std::string_view ConsentTypeName(ConsentType type)
 {
     switch (type) {
-    case ConsentType::AdStorage: return "AdStorage";
-    case ConsentType::AnalyticsStorage: return "AnalyticsStorage";
-    case ConsentType::AdUserData: return "AdUserData";
-    case ConsentType::AdPersonalization: return "AdPersonalization";
+    case ConsentType::AdStorage:
+        return "AdStorage";
+    case ConsentType::AnalyticsStorage:
+        return "AnalyticsStorage";
+    case ConsentType::AdUserData:
+        return "AdUserData";
+    case ConsentType::AdPersonalization:
+        return "AdPersonalization";
     }
     return "AdStorage";
 }
@@ -146,7 +152,10 @@ void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled)
 
 void FirebaseAnalytics::LogEvent(std::string_view name) { record(name, {}); }
 
-void FirebaseAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) { record(name, parameters); }
+void FirebaseAnalytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters)
+{
+    record(name, parameters);
+}
 
 bool FirebaseAnalytics::IsCollectionEnabled() { return state().collectionEnabled; }
 
@@ -157,7 +166,10 @@ std::optional<ConsentStatus> FirebaseAnalytics::GetConsent(ConsentType type)
     return it->second;
 }
 
-std::string FirebaseAnalytics::EventLogPath() { return Platform::Engine::Application::persistentDataPath() + "/analytics.jsonl"; }
+std::string FirebaseAnalytics::EventLogPath()
+{
+    return Platform::Engine::Application::persistentDataPath() + "/analytics.jsonl";
+}
 
 bool FirebaseAnalytics::IsValidEventName(std::string_view name)
 {

@@ -29,7 +29,9 @@ Parameter::Parameter(std::string name, double value)
 
 std::string Parameter::ToString() const
 {
-    return std::visit([](const auto& v) { return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }, value);
+    return std::visit(
+        [](const auto& v) { return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); },
+        value);
 }
 
 } // namespace Platform::Firebase::Analytics

@@ -23,8 +23,8 @@ struct Script {
 Script& script()
 {
     static Script instance;
-    static const int resetHook
-        = Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { script() = Script {}; });
+    static const int resetHook =
+        Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { script() = Script {}; });
     (void)resetHook;
     return instance;
 }
@@ -44,14 +44,22 @@ DependencyStatus checkCloudFolder(const std::string& folder)
 std::string_view DependencyStatusName(DependencyStatus status)
 {
     switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+        return "Available";
+    case DependencyStatus::UnavailableDisabled:
+        return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+        return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+        return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+        return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdateRequired:
+        return "UnavailableUpdateRequired";
+    case DependencyStatus::UnavailableUpdating:
+        return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
     }
     return "UnavailableOther";
 }

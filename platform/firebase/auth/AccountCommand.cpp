@@ -101,7 +101,8 @@ int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd)
         say(outputFd, "\nNo password given.\n");
         return 1;
     }
-    bool same = password->size() == repeated->size() && sodium_memcmp(password->data(), repeated->data(), password->size()) == 0;
+    bool same = password->size() == repeated->size() &&
+        sodium_memcmp(password->data(), repeated->data(), password->size()) == 0;
     wipe(repeated);
     if (!same) {
         wipe(password);

@@ -109,10 +109,11 @@ std::optional<User> Auth::CurrentUser()
     if (!state->restored) {
         state->restored = true;
         try {
-            state->current = state->RunSync([app = sessionName()](Internal::AccountStore& store) -> std::optional<User> {
-                auto uid = store.LoadSession(app);
-                return uid ? store.FindByUid(*uid) : std::nullopt;
-            });
+            state->current =
+                state->RunSync([app = sessionName()](Internal::AccountStore& store) -> std::optional<User> {
+                    auto uid = store.LoadSession(app);
+                    return uid ? store.FindByUid(*uid) : std::nullopt;
+                });
         } catch (const AuthException&) {
             // An unreadable accounts file means nobody is signed in; the next sign-in reports the problem.
             state->current.reset();
@@ -147,10 +148,11 @@ Task<User> Auth::SignIn(std::string email, std::string password, bool anonymous)
         completion.TrySetResult(*slot->value);
     };
     auto latency = state->latency;
-    if (latency) Platform::Tasks::Scheduler::AfterRealtime(*latency, [slot, finish]() mutable {
-        slot->Wait();
-        finish();
-    });
+    if (latency)
+        Platform::Tasks::Scheduler::AfterRealtime(*latency, [slot, finish]() mutable {
+            slot->Wait();
+            finish();
+        });
 
     if (state->faultCount > 0) {
         --state->faultCount;
@@ -159,8 +161,8 @@ Task<User> Auth::SignIn(std::string email, std::string password, bool anonymous)
         return task;
     }
     auto& backend = state->Get();
-    backend.worker.Submit([slot, store = &backend.store, email = std::move(email), password = std::move(password), anonymous,
-                              app = sessionName(), post = !latency, finish]() mutable {
+    backend.worker.Submit([slot, store = &backend.store, email = std::move(email), password = std::move(password),
+                              anonymous, app = sessionName(), post = !latency, finish]() mutable {
         try {
             User user = anonymous ? store->CreateAnonymous() : store->SignIn(email, password);
             wipe(password);
@@ -171,7 +173,8 @@ Task<User> Auth::SignIn(std::string email, std::string password, bool anonymous)
             slot->Fill(std::nullopt, std::current_exception());
         } catch (const std::exception& e) {
             wipe(password);
-            slot->Fill(std::nullopt, std::make_exception_ptr(AuthException(AuthError::Failure, std::string("Auth: ") + e.what())));
+            slot->Fill(std::nullopt,
+                std::make_exception_ptr(AuthException(AuthError::Failure, std::string("Auth: ") + e.what())));
         }
         if (post) Platform::Engine::Engine::Post(std::move(finish));
     });
@@ -196,7 +199,8 @@ void Auth::SignOut()
 AccountResult Auth::CreateAccount(std::string_view email, std::string_view password)
 {
     try {
-        User user = state->RunSync([email, password](Internal::AccountStore& store) { return store.CreateWithPassword(email, password); });
+        User user = state->RunSync(
+            [email, password](Internal::AccountStore& store) { return store.CreateWithPassword(email, password); });
         return { AuthError::None, {}, std::move(user) };
     } catch (const AuthException& e) {
         return { e.Code(), e.what(), std::nullopt };

@@ -20,7 +20,7 @@ public:
     // What destruction does with jobs that have not started yet.
     enum class Shutdown {
         FinishQueued, // they run, then the thread ends
-        DropQueued,   // they are dropped; a job already running still finishes
+        DropQueued, // they are dropped; a job already running still finishes
     };
 
     explicit Worker(Shutdown shutdown = Shutdown::FinishQueued);

@@ -41,7 +41,8 @@ std::string& folder()
 std::string demangle(const char* name)
 {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && readable ? readable.get() : name;
 }
 
@@ -69,8 +70,8 @@ std::string utcText()
             } catch (...) {
             }
             auto path = FirebaseCrashlytics::WriteCrashReport(type, message);
-            Log::Error("Crashlytics: fatal uncaught exception " + type + ": " + message
-                + (path ? " (report " + *path + ")" : " (the report could not be written)"));
+            Log::Error("Crashlytics: fatal uncaught exception " + type + ": " + message +
+                (path ? " (report " + *path + ")" : " (the report could not be written)"));
         }
     }
     if (previousHandler) previousHandler();
@@ -99,7 +100,8 @@ std::string FirebaseCrashlytics::CrashReportFolder()
     return folder().empty() ? Platform::Engine::Application::persistentDataPath() + "/crashes" : folder();
 }
 
-std::optional<std::string> FirebaseCrashlytics::WriteCrashReport(std::string_view exceptionType, std::string_view message)
+std::optional<std::string> FirebaseCrashlytics::WriteCrashReport(
+    std::string_view exceptionType, std::string_view message)
 {
     std::string time = utcText();
     std::string stamp = time;
@@ -107,7 +109,9 @@ std::optional<std::string> FirebaseCrashlytics::WriteCrashReport(std::string_vie
     std::string path = CrashReportFolder() + "/crash-" + stamp + "-" + std::to_string(::getpid()) + ".json";
     nlohmann::json report { { "fatal", true }, { "time", time }, { "exception", std::string(exceptionType) },
         { "message", std::string(message) } };
-    if (Platform::Engine::WriteFileAtomic(path, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return std::nullopt;
+    if (Platform::Engine::WriteFileAtomic(
+            path, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
+        return std::nullopt;
     return path;
 }
 

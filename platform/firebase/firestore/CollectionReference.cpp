@@ -43,7 +43,8 @@ CollectionReference::CollectionReference(std::shared_ptr<Internal::FirestoreCore
 {
 }
 
-CollectionReference::CollectionReference(std::shared_ptr<Internal::FirestoreCore> c, std::string i, ErrorCode code, std::string problem)
+CollectionReference::CollectionReference(
+    std::shared_ptr<Internal::FirestoreCore> c, std::string i, ErrorCode code, std::string problem)
     : Query(c, specFor(i))
     , id(std::move(i))
 {

@@ -32,7 +32,8 @@ private:
     friend class DocumentReference;
     CollectionReference(std::shared_ptr<Internal::FirestoreCore> core, std::string id);
     // An unusable collection (a path the backend cannot serve) that keeps its text.
-    CollectionReference(std::shared_ptr<Internal::FirestoreCore> core, std::string id, ErrorCode code, std::string problem);
+    CollectionReference(
+        std::shared_ptr<Internal::FirestoreCore> core, std::string id, ErrorCode code, std::string problem);
 
     std::string id;
 };

@@ -38,7 +38,8 @@ DocumentReference::DocumentReference(std::shared_ptr<FirestoreCore> c, std::stri
     if (problem.empty()) problem = ValidateId(id, "document id");
 }
 
-DocumentReference::DocumentReference(std::shared_ptr<FirestoreCore> c, std::string coll, std::string i, ErrorCode code, std::string why)
+DocumentReference::DocumentReference(
+    std::shared_ptr<FirestoreCore> c, std::string coll, std::string i, ErrorCode code, std::string why)
     : core(std::move(c))
     , collection(std::move(coll))
     , id(std::move(i))
@@ -87,8 +88,10 @@ Task<void> DocumentReference::Set(MapFieldValue data, SetOptions options) const
     ErrorCode code {};
     std::string message;
     if (Unusable(code, message)) return FirestoreCore::Failed<void>(code, message);
-    Internal::Write write { options.IsMerge() ? Internal::Write::Kind::Merge : Internal::Write::Kind::Set, collection, id, std::move(data), {} };
-    FirestoreOperation operation { FirestoreOperation::Kind::SetDocument, core->DatabaseId(), collection, id, Source::Default, 1 };
+    Internal::Write write { options.IsMerge() ? Internal::Write::Kind::Merge : Internal::Write::Kind::Set, collection,
+        id, std::move(data), {} };
+    FirestoreOperation operation { FirestoreOperation::Kind::SetDocument, core->DatabaseId(), collection, id,
+        Source::Default, 1 };
     std::vector<Internal::Write> writes;
     writes.push_back(std::move(write));
     return core->Commit(std::move(writes), std::move(operation));
@@ -100,8 +103,10 @@ Task<void> DocumentReference::Update(MapFieldValue data) const
     std::string message;
     if (Unusable(code, message)) return FirestoreCore::Failed<void>(code, message);
     Internal::Write write { Internal::Write::Kind::Update, collection, id, {}, {} };
-    if (auto failure = FirestoreCore::ParseUpdates(data, write)) return FirestoreCore::Failed<void>(failure->code, failure->message);
-    FirestoreOperation operation { FirestoreOperation::Kind::UpdateDocument, core->DatabaseId(), collection, id, Source::Default, 1 };
+    if (auto failure = FirestoreCore::ParseUpdates(data, write))
+        return FirestoreCore::Failed<void>(failure->code, failure->message);
+    FirestoreOperation operation { FirestoreOperation::Kind::UpdateDocument, core->DatabaseId(), collection, id,
+        Source::Default, 1 };
     std::vector<Internal::Write> writes;
     writes.push_back(std::move(write));
     return core->Commit(std::move(writes), std::move(operation));
@@ -112,7 +117,8 @@ Task<void> DocumentReference::Delete() const
     ErrorCode code {};
     std::string message;
     if (Unusable(code, message)) return FirestoreCore::Failed<void>(code, message);
-    FirestoreOperation operation { FirestoreOperation::Kind::DeleteDocument, core->DatabaseId(), collection, id, Source::Default, 1 };
+    FirestoreOperation operation { FirestoreOperation::Kind::DeleteDocument, core->DatabaseId(), collection, id,
+        Source::Default, 1 };
     std::vector<Internal::Write> writes;
     writes.push_back({ Internal::Write::Kind::Delete, collection, id, {}, {} });
     return core->Commit(std::move(writes), std::move(operation));

@@ -59,8 +59,8 @@ private:
     friend class Internal::FirestoreCore;
     DocumentReference(std::shared_ptr<Internal::FirestoreCore> core, std::string collection, std::string id);
     // An unusable reference (a bad path) that keeps its text for Id and Path.
-    DocumentReference(std::shared_ptr<Internal::FirestoreCore> core, std::string collection, std::string id, ErrorCode code,
-        std::string problem);
+    DocumentReference(std::shared_ptr<Internal::FirestoreCore> core, std::string collection, std::string id,
+        ErrorCode code, std::string problem);
     // Whether an operation on this reference must fail before any work, and with what.
     bool Unusable(ErrorCode& code, std::string& message) const;
 

@@ -17,7 +17,10 @@ const MapFieldValue& DocumentSnapshot::GetData() const
     return fields ? *fields : empty;
 }
 
-FieldValue DocumentSnapshot::Get(const std::string& fieldPath) const { return Get(FieldPath::FromDotSeparated(fieldPath)); }
+FieldValue DocumentSnapshot::Get(const std::string& fieldPath) const
+{
+    return Get(FieldPath::FromDotSeparated(fieldPath));
+}
 
 FieldValue DocumentSnapshot::Get(const FieldPath& fieldPath) const
 {

@@ -33,7 +33,8 @@ public:
 private:
     friend class Internal::FirestoreCore;
     friend class Query;
-    DocumentSnapshot(DocumentReference reference, std::shared_ptr<const MapFieldValue> fields, SnapshotMetadata metadata);
+    DocumentSnapshot(
+        DocumentReference reference, std::shared_ptr<const MapFieldValue> fields, SnapshotMetadata metadata);
 
     DocumentReference reference;
     std::shared_ptr<const MapFieldValue> fields;

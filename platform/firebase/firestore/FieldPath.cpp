@@ -33,7 +33,8 @@ FieldPath FieldPath::FromDotSeparated(std::string_view path)
     std::size_t start = 0;
     while (true) {
         std::size_t dot = path.find('.', start);
-        std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view part =
+            path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (part.empty()) return FieldPath();
         parts.emplace_back(part);
         if (dot == std::string_view::npos) break;

@@ -12,8 +12,8 @@ namespace {
 
 void warnWrongType(FieldValue::Type actual, FieldValue::Type wanted)
 {
-    Platform::Engine::Log::Warning(std::string("Firestore: a value of type ") + std::string(FieldValueTypeName(actual))
-        + " was read as " + std::string(FieldValueTypeName(wanted)));
+    Platform::Engine::Log::Warning(std::string("Firestore: a value of type ") +
+        std::string(FieldValueTypeName(actual)) + " was read as " + std::string(FieldValueTypeName(wanted)));
 }
 
 const std::string& emptyString()
@@ -49,15 +49,24 @@ void appendQuoted(std::ostringstream& out, const std::string& text)
 std::string_view FieldValueTypeName(FieldValue::Type type)
 {
     switch (type) {
-    case FieldValue::Type::Invalid: return "invalid";
-    case FieldValue::Type::Null: return "null";
-    case FieldValue::Type::Boolean: return "boolean";
-    case FieldValue::Type::Integer: return "integer";
-    case FieldValue::Type::Double: return "double";
-    case FieldValue::Type::Timestamp: return "timestamp";
-    case FieldValue::Type::String: return "string";
-    case FieldValue::Type::Array: return "array";
-    case FieldValue::Type::Map: return "map";
+    case FieldValue::Type::Invalid:
+        return "invalid";
+    case FieldValue::Type::Null:
+        return "null";
+    case FieldValue::Type::Boolean:
+        return "boolean";
+    case FieldValue::Type::Integer:
+        return "integer";
+    case FieldValue::Type::Double:
+        return "double";
+    case FieldValue::Type::Timestamp:
+        return "timestamp";
+    case FieldValue::Type::String:
+        return "string";
+    case FieldValue::Type::Array:
+        return "array";
+    case FieldValue::Type::Map:
+        return "map";
     }
     return "invalid";
 }
@@ -172,13 +181,27 @@ std::string FieldValue::ToString() const
 {
     std::ostringstream out;
     switch (GetType()) {
-    case Type::Invalid: out << "<invalid>"; break;
-    case Type::Null: out << "null"; break;
-    case Type::Boolean: out << (std::get<bool>(data) ? "true" : "false"); break;
-    case Type::Integer: out << std::get<std::int64_t>(data); break;
-    case Type::Double: out << std::get<double>(data); break;
-    case Type::Timestamp: out << std::get<class Timestamp>(data).ToString(); break;
-    case Type::String: appendQuoted(out, std::get<std::string>(data)); break;
+    case Type::Invalid:
+        out << "<invalid>";
+        break;
+    case Type::Null:
+        out << "null";
+        break;
+    case Type::Boolean:
+        out << (std::get<bool>(data) ? "true" : "false");
+        break;
+    case Type::Integer:
+        out << std::get<std::int64_t>(data);
+        break;
+    case Type::Double:
+        out << std::get<double>(data);
+        break;
+    case Type::Timestamp:
+        out << std::get<class Timestamp>(data).ToString();
+        break;
+    case Type::String:
+        appendQuoted(out, std::get<std::string>(data));
+        break;
     case Type::Array: {
         out << '[';
         const char* separator = "";
@@ -210,18 +233,25 @@ bool operator==(const FieldValue& a, const FieldValue& b)
     if (a.GetType() != b.GetType()) return false;
     switch (a.GetType()) {
     case FieldValue::Type::Invalid:
-    case FieldValue::Type::Null: return true;
-    case FieldValue::Type::Boolean: return std::get<bool>(a.data) == std::get<bool>(b.data);
-    case FieldValue::Type::Integer: return std::get<std::int64_t>(a.data) == std::get<std::int64_t>(b.data);
+    case FieldValue::Type::Null:
+        return true;
+    case FieldValue::Type::Boolean:
+        return std::get<bool>(a.data) == std::get<bool>(b.data);
+    case FieldValue::Type::Integer:
+        return std::get<std::int64_t>(a.data) == std::get<std::int64_t>(b.data);
     case FieldValue::Type::Double: {
         double x = std::get<double>(a.data);
         double y = std::get<double>(b.data);
         return (std::isnan(x) && std::isnan(y)) || x == y;
     }
-    case FieldValue::Type::Timestamp: return std::get<class Timestamp>(a.data) == std::get<class Timestamp>(b.data);
-    case FieldValue::Type::String: return std::get<std::string>(a.data) == std::get<std::string>(b.data);
-    case FieldValue::Type::Array: return *std::get<FieldValue::ArrayData>(a.data) == *std::get<FieldValue::ArrayData>(b.data);
-    case FieldValue::Type::Map: return *std::get<FieldValue::MapData>(a.data) == *std::get<FieldValue::MapData>(b.data);
+    case FieldValue::Type::Timestamp:
+        return std::get<class Timestamp>(a.data) == std::get<class Timestamp>(b.data);
+    case FieldValue::Type::String:
+        return std::get<std::string>(a.data) == std::get<std::string>(b.data);
+    case FieldValue::Type::Array:
+        return *std::get<FieldValue::ArrayData>(a.data) == *std::get<FieldValue::ArrayData>(b.data);
+    case FieldValue::Type::Map:
+        return *std::get<FieldValue::MapData>(a.data) == *std::get<FieldValue::MapData>(b.data);
     }
     return false;
 }

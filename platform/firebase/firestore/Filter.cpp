@@ -11,8 +11,8 @@ namespace {
 
 bool isRange(Filter::Operator op)
 {
-    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual
-        || op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
+    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual ||
+        op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
 }
 
 // The first misuse of a field filter, or empty. Values are normalised (timestamps to microseconds) in
@@ -34,9 +34,11 @@ std::string checkField(Internal::FilterNode& node)
         return e.what();
     }
     if (isRange(node.op) && (node.value.IsNull() || Internal::IsNaN(node.value)))
-        return "Firestore: a range filter on '" + where + "' cannot compare with " + (node.value.IsNull() ? "null" : "NaN");
+        return "Firestore: a range filter on '" + where + "' cannot compare with " +
+            (node.value.IsNull() ? "null" : "NaN");
     if (node.field.IsDocumentId()) {
-        if (node.op == Filter::Operator::ArrayContains) return "Firestore: ArrayContains cannot filter on the document id";
+        if (node.op == Filter::Operator::ArrayContains)
+            return "Firestore: ArrayContains cannot filter on the document id";
         const auto& values = node.op == Filter::Operator::In ? node.values : std::vector<FieldValue> { node.value };
         for (auto& value : values) {
             if (!value.IsString() || value.StringValue().empty() || value.StringValue().find('/') != std::string::npos)
@@ -94,12 +96,30 @@ Filter Filter::Composite(bool isAnd, std::vector<Filter> filters)
     return filter;
 }
 
-Filter Filter::EqualTo(const std::string& field, FieldValue value) { return FromText(field, Operator::Equal, std::move(value), {}); }
-Filter Filter::EqualTo(const FieldPath& field, FieldValue value) { return Field(field, Operator::Equal, std::move(value), {}); }
-Filter Filter::In(const std::string& field, std::vector<FieldValue> values) { return FromText(field, Operator::In, {}, std::move(values)); }
-Filter Filter::In(const FieldPath& field, std::vector<FieldValue> values) { return Field(field, Operator::In, {}, std::move(values)); }
-Filter Filter::LessThan(const std::string& field, FieldValue value) { return FromText(field, Operator::LessThan, std::move(value), {}); }
-Filter Filter::LessThan(const FieldPath& field, FieldValue value) { return Field(field, Operator::LessThan, std::move(value), {}); }
+Filter Filter::EqualTo(const std::string& field, FieldValue value)
+{
+    return FromText(field, Operator::Equal, std::move(value), {});
+}
+Filter Filter::EqualTo(const FieldPath& field, FieldValue value)
+{
+    return Field(field, Operator::Equal, std::move(value), {});
+}
+Filter Filter::In(const std::string& field, std::vector<FieldValue> values)
+{
+    return FromText(field, Operator::In, {}, std::move(values));
+}
+Filter Filter::In(const FieldPath& field, std::vector<FieldValue> values)
+{
+    return Field(field, Operator::In, {}, std::move(values));
+}
+Filter Filter::LessThan(const std::string& field, FieldValue value)
+{
+    return FromText(field, Operator::LessThan, std::move(value), {});
+}
+Filter Filter::LessThan(const FieldPath& field, FieldValue value)
+{
+    return Field(field, Operator::LessThan, std::move(value), {});
+}
 Filter Filter::LessThanOrEqualTo(const std::string& field, FieldValue value)
 {
     return FromText(field, Operator::LessThanOrEqual, std::move(value), {});
@@ -112,7 +132,10 @@ Filter Filter::GreaterThan(const std::string& field, FieldValue value)
 {
     return FromText(field, Operator::GreaterThan, std::move(value), {});
 }
-Filter Filter::GreaterThan(const FieldPath& field, FieldValue value) { return Field(field, Operator::GreaterThan, std::move(value), {}); }
+Filter Filter::GreaterThan(const FieldPath& field, FieldValue value)
+{
+    return Field(field, Operator::GreaterThan, std::move(value), {});
+}
 Filter Filter::GreaterThanOrEqualTo(const std::string& field, FieldValue value)
 {
     return FromText(field, Operator::GreaterThanOrEqual, std::move(value), {});

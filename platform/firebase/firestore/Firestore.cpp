@@ -55,7 +55,8 @@ Firestore Firestore::GetInstance(std::string_view databaseId)
     auto& instances = registry().instances;
     auto it = instances.find(file);
     if (it == instances.end())
-        it = instances.emplace(file, std::make_shared<Internal::FirestoreCore>(id, Internal::MakeLocalBackend(file))).first;
+        it = instances.emplace(file, std::make_shared<Internal::FirestoreCore>(id, Internal::MakeLocalBackend(file)))
+                 .first;
     return Firestore(it->second);
 }
 
@@ -73,7 +74,8 @@ CollectionReference Firestore::Collection(const std::string& collectionPath) con
     // "coll/doc/sub" names a sub-collection, which the cloud has and this backend does not; any other path
     // with a "/" is simply not a collection id.
     auto slashes = std::count(collectionPath.begin(), collectionPath.end(), '/');
-    bool wellFormed = !collectionPath.starts_with('/') && !collectionPath.ends_with('/') && collectionPath.find("//") == std::string::npos;
+    bool wellFormed = !collectionPath.starts_with('/') && !collectionPath.ends_with('/') &&
+        collectionPath.find("//") == std::string::npos;
     if (slashes >= 2 && slashes % 2 == 0 && wellFormed)
         return CollectionReference(core, collectionPath, ErrorCode::Unimplemented,
             "Firestore: the embedded backend has no sub-collections (" + collectionPath + ")");
@@ -112,17 +114,23 @@ std::string Firestore::DatabaseFilePath(std::string_view databaseId)
     return StorageRoot() + "/firestore/" + std::string(databaseId) + ".sqlite";
 }
 
-void Firestore::SetLatency(std::string_view databaseId, double seconds) { Internal::Injection::SetLatency(std::string(databaseId), seconds); }
+void Firestore::SetLatency(std::string_view databaseId, double seconds)
+{
+    Internal::Injection::SetLatency(std::string(databaseId), seconds);
+}
 void Firestore::SetDefaultLatency(double seconds) { Internal::Injection::SetDefaultLatency(seconds); }
-void Firestore::ClearLatency(std::string_view databaseId) { Internal::Injection::SetLatency(std::string(databaseId), std::nullopt); }
+void Firestore::ClearLatency(std::string_view databaseId)
+{
+    Internal::Injection::SetLatency(std::string(databaseId), std::nullopt);
+}
 
 void Firestore::InjectFault(std::string_view databaseId, ErrorCode code, int count, std::string message)
 {
     Internal::Injection::AddFault(std::string(databaseId), code, count, {}, std::move(message));
 }
 
-void Firestore::InjectFault(std::string_view databaseId, ErrorCode code, std::function<bool(const FirestoreOperation&)> predicate,
-    std::string message)
+void Firestore::InjectFault(std::string_view databaseId, ErrorCode code,
+    std::function<bool(const FirestoreOperation&)> predicate, std::string message)
 {
     if (!predicate) return;
     Internal::Injection::AddFault(std::string(databaseId), code, 0, std::move(predicate), std::move(message));

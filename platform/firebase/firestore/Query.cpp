@@ -49,15 +49,30 @@ Query Query::Where(const Filter& filter) const
     return With(std::move(changed));
 }
 
-Query Query::WhereEqualTo(const std::string& field, const FieldValue& value) const { return Where(Filter::EqualTo(field, value)); }
-Query Query::WhereEqualTo(const FieldPath& field, const FieldValue& value) const { return Where(Filter::EqualTo(field, value)); }
+Query Query::WhereEqualTo(const std::string& field, const FieldValue& value) const
+{
+    return Where(Filter::EqualTo(field, value));
+}
+Query Query::WhereEqualTo(const FieldPath& field, const FieldValue& value) const
+{
+    return Where(Filter::EqualTo(field, value));
+}
 Query Query::WhereIn(const std::string& field, std::vector<FieldValue> values) const
 {
     return Where(Filter::In(field, std::move(values)));
 }
-Query Query::WhereIn(const FieldPath& field, std::vector<FieldValue> values) const { return Where(Filter::In(field, std::move(values))); }
-Query Query::WhereLessThan(const std::string& field, const FieldValue& value) const { return Where(Filter::LessThan(field, value)); }
-Query Query::WhereLessThan(const FieldPath& field, const FieldValue& value) const { return Where(Filter::LessThan(field, value)); }
+Query Query::WhereIn(const FieldPath& field, std::vector<FieldValue> values) const
+{
+    return Where(Filter::In(field, std::move(values)));
+}
+Query Query::WhereLessThan(const std::string& field, const FieldValue& value) const
+{
+    return Where(Filter::LessThan(field, value));
+}
+Query Query::WhereLessThan(const FieldPath& field, const FieldValue& value) const
+{
+    return Where(Filter::LessThan(field, value));
+}
 Query Query::WhereLessThanOrEqualTo(const std::string& field, const FieldValue& value) const
 {
     return Where(Filter::LessThanOrEqualTo(field, value));
@@ -66,8 +81,14 @@ Query Query::WhereLessThanOrEqualTo(const FieldPath& field, const FieldValue& va
 {
     return Where(Filter::LessThanOrEqualTo(field, value));
 }
-Query Query::WhereGreaterThan(const std::string& field, const FieldValue& value) const { return Where(Filter::GreaterThan(field, value)); }
-Query Query::WhereGreaterThan(const FieldPath& field, const FieldValue& value) const { return Where(Filter::GreaterThan(field, value)); }
+Query Query::WhereGreaterThan(const std::string& field, const FieldValue& value) const
+{
+    return Where(Filter::GreaterThan(field, value));
+}
+Query Query::WhereGreaterThan(const FieldPath& field, const FieldValue& value) const
+{
+    return Where(Filter::GreaterThan(field, value));
+}
 Query Query::WhereGreaterThanOrEqualTo(const std::string& field, const FieldValue& value) const
 {
     return Where(Filter::GreaterThanOrEqualTo(field, value));
@@ -100,9 +121,12 @@ Query Query::OrderBy(const FieldPath& field, Direction direction) const
 {
     if (!IsValid()) return *this;
     auto changed = CopySpec();
-    if (!field.IsValid()) noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: OrderBy needs a valid field path");
-    else if (changed->startAfter) noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: OrderBy must come before StartAfter");
-    else changed->orderBy.push_back({ field, direction });
+    if (!field.IsValid())
+        noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: OrderBy needs a valid field path");
+    else if (changed->startAfter)
+        noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: OrderBy must come before StartAfter");
+    else
+        changed->orderBy.push_back({ field, direction });
     return With(std::move(changed));
 }
 
@@ -110,8 +134,11 @@ Query Query::Limit(std::int32_t limit) const
 {
     if (!IsValid()) return *this;
     auto changed = CopySpec();
-    if (limit <= 0) noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: a query limit must be positive, not " + std::to_string(limit));
-    else changed->limit = limit;
+    if (limit <= 0)
+        noteProblem(*changed, ErrorCode::InvalidArgument,
+            "Firestore: a query limit must be positive, not " + std::to_string(limit));
+    else
+        changed->limit = limit;
     return With(std::move(changed));
 }
 
@@ -148,8 +175,11 @@ Query Query::StartAfter(std::vector<FieldValue> values) const
 
 Platform::Tasks::Task<QuerySnapshot> Query::Get(Source source) const
 {
-    if (!IsValid()) return Internal::FirestoreCore::Failed<QuerySnapshot>(ErrorCode::FailedPrecondition, "Firestore: Get was called on an invalid query");
-    if (!core->Problem().empty()) return Internal::FirestoreCore::Failed<QuerySnapshot>(ErrorCode::InvalidArgument, core->Problem());
+    if (!IsValid())
+        return Internal::FirestoreCore::Failed<QuerySnapshot>(
+            ErrorCode::FailedPrecondition, "Firestore: Get was called on an invalid query");
+    if (!core->Problem().empty())
+        return Internal::FirestoreCore::Failed<QuerySnapshot>(ErrorCode::InvalidArgument, core->Problem());
     return core->RunQuery(*this, source);
 }
 

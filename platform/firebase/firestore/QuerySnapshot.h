@@ -26,7 +26,9 @@ private:
     QuerySnapshot(Query query, std::vector<DocumentSnapshot> documents, SnapshotMetadata metadata);
 
     Query query;
-    std::shared_ptr<const std::vector<DocumentSnapshot>> documents { std::make_shared<const std::vector<DocumentSnapshot>>() };
+    std::shared_ptr<const std::vector<DocumentSnapshot>> documents {
+        std::make_shared<const std::vector<DocumentSnapshot>>()
+    };
     SnapshotMetadata metadata;
 };
 

@@ -74,7 +74,8 @@ std::string Timestamp::ToString() const
     civilFromDays(days, year, month, day);
     char text[64];
     std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02d:%02d:%02d", static_cast<long long>(year), month, day,
-        static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
+        static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+        static_cast<int>(secondOfDay % 60));
     std::string out = text;
     if (nanoseconds != 0) {
         char fraction[16];

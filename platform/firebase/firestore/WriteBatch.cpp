@@ -27,8 +27,8 @@ WriteBatch::WriteBatch(std::shared_ptr<Internal::FirestoreCore> core)
 WriteBatch& WriteBatch::Set(const DocumentReference& document, MapFieldValue data, SetOptions options)
 {
     if (!state || !Accepts(document)) return *this;
-    state->writes.push_back({ options.IsMerge() ? Internal::Write::Kind::Merge : Internal::Write::Kind::Set, document.collection,
-        document.id, std::move(data), {} });
+    state->writes.push_back({ options.IsMerge() ? Internal::Write::Kind::Merge : Internal::Write::Kind::Set,
+        document.collection, document.id, std::move(data), {} });
     return *this;
 }
 
@@ -68,7 +68,8 @@ bool WriteBatch::Accepts(const DocumentReference& document)
         return false;
     }
     if (document.core != state->core) {
-        noteProblem(*state, ErrorCode::InvalidArgument, "Firestore: a write batch only takes documents of its own database");
+        noteProblem(
+            *state, ErrorCode::InvalidArgument, "Firestore: a write batch only takes documents of its own database");
         return false;
     }
     return true;
@@ -79,13 +80,17 @@ int WriteBatch::Size() const { return state ? static_cast<int>(state->writes.siz
 Platform::Tasks::Task<void> WriteBatch::Commit()
 {
     using Internal::FirestoreCore;
-    if (!state) return FirestoreCore::Failed<void>(ErrorCode::FailedPrecondition, "Firestore: Commit was called on an invalid write batch");
-    if (state->committed) return FirestoreCore::Failed<void>(ErrorCode::FailedPrecondition, "Firestore: a write batch commits only once");
+    if (!state)
+        return FirestoreCore::Failed<void>(
+            ErrorCode::FailedPrecondition, "Firestore: Commit was called on an invalid write batch");
+    if (state->committed)
+        return FirestoreCore::Failed<void>(ErrorCode::FailedPrecondition, "Firestore: a write batch commits only once");
     state->committed = true;
     if (state->problem) return FirestoreCore::Failed<void>(state->problem->code, state->problem->message);
-    if (!state->core->Problem().empty()) return FirestoreCore::Failed<void>(ErrorCode::InvalidArgument, state->core->Problem());
-    FirestoreOperation operation { FirestoreOperation::Kind::CommitBatch, state->core->DatabaseId(), {}, {}, Source::Default,
-        state->writes.size() };
+    if (!state->core->Problem().empty())
+        return FirestoreCore::Failed<void>(ErrorCode::InvalidArgument, state->core->Problem());
+    FirestoreOperation operation { FirestoreOperation::Kind::CommitBatch, state->core->DatabaseId(), {}, {},
+        Source::Default, state->writes.size() };
     return state->core->Commit(std::move(state->writes), std::move(operation));
 }
 

@@ -34,7 +34,8 @@ FirebaseRemoteConfig::Values valuesOf(const nlohmann::json& object)
     return values;
 }
 
-std::vector<std::string> changedKeys(const FirebaseRemoteConfig::Values& before, const FirebaseRemoteConfig::Values& after)
+std::vector<std::string> changedKeys(
+    const FirebaseRemoteConfig::Values& before, const FirebaseRemoteConfig::Values& after)
 {
     std::set<std::string> keys;
     for (auto& [key, value] : before) {
@@ -51,12 +52,18 @@ std::vector<std::string> changedKeys(const FirebaseRemoteConfig::Values& before,
 std::string_view RemoteConfigErrorName(RemoteConfigError error)
 {
     switch (error) {
-    case RemoteConfigError::None: return "None";
-    case RemoteConfigError::Unknown: return "Unknown";
-    case RemoteConfigError::ConfigUpdateStreamError: return "ConfigUpdateStreamError";
-    case RemoteConfigError::ConfigUpdateMessageInvalid: return "ConfigUpdateMessageInvalid";
-    case RemoteConfigError::ConfigUpdateNotFetched: return "ConfigUpdateNotFetched";
-    case RemoteConfigError::ConfigUpdateUnavailable: return "ConfigUpdateUnavailable";
+    case RemoteConfigError::None:
+        return "None";
+    case RemoteConfigError::Unknown:
+        return "Unknown";
+    case RemoteConfigError::ConfigUpdateStreamError:
+        return "ConfigUpdateStreamError";
+    case RemoteConfigError::ConfigUpdateMessageInvalid:
+        return "ConfigUpdateMessageInvalid";
+    case RemoteConfigError::ConfigUpdateNotFetched:
+        return "ConfigUpdateNotFetched";
+    case RemoteConfigError::ConfigUpdateUnavailable:
+        return "ConfigUpdateUnavailable";
     }
     return "Unknown";
 }
@@ -69,7 +76,8 @@ FirebaseRemoteConfig& FirebaseRemoteConfig::DefaultInstance()
 
 FirebaseRemoteConfig::FirebaseRemoteConfig()
 {
-    Engine::AddSystem(Platform::Engine::FramePhase::Tasks, [this] { Poll(); }, [this] { Reset(); });
+    Engine::AddSystem(
+        Platform::Engine::FramePhase::Tasks, [this] { Poll(); }, [this] { Reset(); });
 }
 
 void FirebaseRemoteConfig::Reset()
@@ -85,7 +93,10 @@ void FirebaseRemoteConfig::Reset()
     ++generation;
 }
 
-std::string FirebaseRemoteConfig::ConfigFilePath() { return Platform::Engine::Application::cloudDataPath() + "/remote-config.json"; }
+std::string FirebaseRemoteConfig::ConfigFilePath()
+{
+    return Platform::Engine::Application::cloudDataPath() + "/remote-config.json";
+}
 
 std::string FirebaseRemoteConfig::ActivatedFilePath()
 {
@@ -94,9 +105,10 @@ std::string FirebaseRemoteConfig::ActivatedFilePath()
 
 FirebaseRemoteConfig::FileStamp FirebaseRemoteConfig::StampOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0) return {};
-    return { true, std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec, std::uintmax_t(info.st_size) };
+    return { true, std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+        std::uintmax_t(info.st_size) };
 }
 
 FirebaseRemoteConfig::FileRead FirebaseRemoteConfig::ReadConfigFile(const std::string& path)
@@ -206,7 +218,8 @@ std::vector<std::string> FirebaseRemoteConfig::Keys() const
 
 Platform::Engine::Connection FirebaseRemoteConfig::AddOnConfigUpdateListener(UpdateListener listener)
 {
-    if (!updateListeners.HasListeners()) nextPoll = Platform::Engine::Time::realtimeSinceStartup() + RealtimePollSeconds;
+    if (!updateListeners.HasListeners())
+        nextPoll = Platform::Engine::Time::realtimeSinceStartup() + RealtimePollSeconds;
     return updateListeners.Connect([listener = std::move(listener)](const ConfigUpdateEventArgs& args) {
         try {
             listener(args);
@@ -229,7 +242,8 @@ void FirebaseRemoteConfig::Poll()
 
     pollInFlight = true;
     auto read = std::make_shared<FileRead>();
-    BackgroundQueue::Submit([read, path] { *read = ReadConfigFile(path); }, [this, read] { OnPolled(std::move(*read)); });
+    BackgroundQueue::Submit(
+        [read, path] { *read = ReadConfigFile(path); }, [this, read] { OnPolled(std::move(*read)); });
 }
 
 void FirebaseRemoteConfig::OnPolled(FileRead read)

@@ -84,17 +84,22 @@ std::string noProxyList()
 HttpErrorKind kindOf(CURLcode code)
 {
     switch (code) {
-    case CURLE_OK: return HttpErrorKind::None;
-    case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
+    case CURLE_OK:
+        return HttpErrorKind::None;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpErrorKind::Timeout;
     case CURLE_WRITE_ERROR:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_FILESIZE_EXCEEDED:
-    case CURLE_OUT_OF_MEMORY: return HttpErrorKind::DataProcessingError;
+    case CURLE_OUT_OF_MEMORY:
+        return HttpErrorKind::DataProcessingError;
     case CURLE_TOO_MANY_REDIRECTS:
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM:
-    case CURLE_WEIRD_SERVER_REPLY: return HttpErrorKind::ProtocolError;
-    default: return HttpErrorKind::ConnectionError;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return HttpErrorKind::ProtocolError;
+    default:
+        return HttpErrorKind::ConnectionError;
     }
 }
 
@@ -115,8 +120,8 @@ CurlTransport& CurlTransport::Instance()
     // The engine's queue is made first, so it outlives this worker at exit and late posts stay valid.
     (void)Platform::Engine::Engine::IsMainThread();
     static CurlTransport transport;
-    static const int resetHook
-        = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { Instance().AbortAll(); });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { Instance().AbortAll(); });
     (void)resetHook;
     return transport;
 }
@@ -185,7 +190,9 @@ void CurlTransport::TakeQueued()
         stop.swap(aborts);
         below = abortBelow;
     }
-    auto aborted = [&](std::uint64_t id) { return id < below || std::find(stop.begin(), stop.end(), id) != stop.end(); };
+    auto aborted = [&](std::uint64_t id) {
+        return id < below || std::find(stop.begin(), stop.end(), id) != stop.end();
+    };
 
     std::vector<CURL*> ending;
     for (auto& [easy, transfer] : running)
@@ -220,15 +227,21 @@ void CurlTransport::TakeQueued()
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
         switch (request.Method) {
-        case HttpMethod::Head: curl_easy_setopt(easy, CURLOPT_NOBODY, 1L); break;
-        case HttpMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case HttpMethod::Head:
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            break;
+        case HttpMethod::Get:
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            break;
         case HttpMethod::Post:
         case HttpMethod::Put:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.Body.size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
             if (request.Method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
             break;
-        case HttpMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+        case HttpMethod::Delete:
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
+            break;
         }
 
         for (const auto& header : request.Headers) {

@@ -95,8 +95,8 @@ protected:
     {
         std::vector<std::string> lines;
         for (auto region : regions)
-            lines.push_back("Deleted " + std::to_string(count) + " matches older than " + kThresholdText + " in batches from "
-                + std::string(BrimwoodFramework::Utility::EnumToString(region)) + ".");
+            lines.push_back("Deleted " + std::to_string(count) + " matches older than " + kThresholdText +
+                " in batches from " + std::string(BrimwoodFramework::Utility::EnumToString(region)) + ".");
         return lines;
     }
 
@@ -124,7 +124,8 @@ TEST_F(BulkDeleteTest, PagesOfAHundredAndFiftyInEveryRegion)
         for (auto region : kRegions) {
             EXPECT_EQ(Operations(region, OpKind::RunQuery), row.queries) << int(region);
             EXPECT_EQ(Operations(region, OpKind::CommitBatch), row.commits) << int(region);
-            EXPECT_THAT(RemainingIds(region, Collections::Matches), ElementsAre("at-threshold", "newer")) << int(region);
+            EXPECT_THAT(RemainingIds(region, Collections::Matches), ElementsAre("at-threshold", "newer"))
+                << int(region);
         }
     }
 }
@@ -152,19 +153,22 @@ TEST_F(BulkDeleteTest, ThresholdIsTheUtcDateOfLocalMidnightLessTheDays)
         { std::string(Collections::Matches), "matches",
             [](DateTime t) {
                 Seed(Collections::Matches,
-                    std::vector { MatchAt("goes", t - DateTime::Duration(1)), MatchAt("stays", t) }, { DatabaseRegion::Europe });
+                    std::vector { MatchAt("goes", t - DateTime::Duration(1)), MatchAt("stays", t) },
+                    { DatabaseRegion::Europe });
             },
             [](auto& r, int days) { return OutcomeOf(Await(r.DeleteMatchesBulkAsync(days, {}))); } },
         { std::string(Collections::Notifications), "notifications",
             [](DateTime t) {
-                Seed(Collections::Notifications, std::vector { NotificationAt("goes", t - DateTime::Duration(1)), NotificationAt("stays", t) },
+                Seed(Collections::Notifications,
+                    std::vector { NotificationAt("goes", t - DateTime::Duration(1)), NotificationAt("stays", t) },
                     { DatabaseRegion::Europe });
             },
             [](auto& r, int days) { return OutcomeOf(Await(r.DeleteNotificationsBulkAsync(days, {}))); } },
         // Tickets go by the end of their period, whatever its start.
         { std::string(Collections::Tickets), "tickets",
             [](DateTime t) {
-                Seed(Collections::Tickets, std::vector { TicketEndingAt("goes", t - DateTime::Duration(1)), TicketEndingAt("stays", t) },
+                Seed(Collections::Tickets,
+                    std::vector { TicketEndingAt("goes", t - DateTime::Duration(1)), TicketEndingAt("stays", t) },
                     { DatabaseRegion::Europe });
             },
             [](auto& r, int days) { return OutcomeOf(Await(r.DeleteTicketsBulkAsync(days, {}))); } },
@@ -182,8 +186,12 @@ TEST_F(BulkDeleteTest, ThresholdIsTheUtcDateOfLocalMidnightLessTheDays)
             EXPECT_THAT(RemainingIds(DatabaseRegion::Europe, kind.collection), ElementsAre("stays"));
             auto lines = capture.Messages(LogLevel::Info);
             EXPECT_EQ(lines.size(), 7u);
-            EXPECT_THAT(lines, testing::Contains("Deleted 1 " + kind.word + " older than " + row.thresholdText + " in batches from Europe."));
-            EXPECT_THAT(lines, testing::Contains("Deleted 0 " + kind.word + " older than " + row.thresholdText + " in batches from Africa."));
+            EXPECT_THAT(lines,
+                testing::Contains(
+                    "Deleted 1 " + kind.word + " older than " + row.thresholdText + " in batches from Europe."));
+            EXPECT_THAT(lines,
+                testing::Contains(
+                    "Deleted 0 " + kind.word + " older than " + row.thresholdText + " in batches from Africa."));
         }
     }
 }
@@ -191,7 +199,8 @@ TEST_F(BulkDeleteTest, ThresholdIsTheUtcDateOfLocalMidnightLessTheDays)
 TEST_F(BulkDeleteTest, NegativeAgeDeletesNothing)
 {
     SeedMatches(3);
-    EXPECT_EQ(OutcomeOf(Await(repository.DeleteMatchesBulkAsync(-1, {}))).title, "DeleteMatchesBulkAsync had an exception.");
+    EXPECT_EQ(
+        OutcomeOf(Await(repository.DeleteMatchesBulkAsync(-1, {}))).title, "DeleteMatchesBulkAsync had an exception.");
     for (auto region : kRegions) EXPECT_EQ(Count(region, Collections::Matches), 5u);
 }
 
@@ -199,10 +208,10 @@ TEST_F(BulkDeleteTest, FailedCommitKeepsTheDeletedPagesAndCountsNothing)
 {
     SeedMatches(300);
     auto commits = std::make_shared<int>(0);
-    Firestore::InjectFault(DbId(DatabaseRegion::Africa), ErrorCode::Aborted,
-        [commits](const FirestoreOperation& operation) {
-            return operation.kind == OpKind::CommitBatch && ++*commits == 2;
-        },
+    Firestore::InjectFault(
+        DbId(DatabaseRegion::Africa), ErrorCode::Aborted,
+        [commits](
+            const FirestoreOperation& operation) { return operation.kind == OpKind::CommitBatch && ++*commits == 2; },
         "Firestore: the commit was aborted");
 
     LogCapture capture;
@@ -223,7 +232,8 @@ TEST_F(BulkDeleteTest, FailedCommitKeepsTheDeletedPagesAndCountsNothing)
     africa.push_back("newer");
     std::ranges::sort(africa);
     EXPECT_EQ(RemainingIds(DatabaseRegion::Africa, Collections::Matches), africa);
-    for (auto region : others) EXPECT_THAT(RemainingIds(region, Collections::Matches), ElementsAre("at-threshold", "newer"));
+    for (auto region : others)
+        EXPECT_THAT(RemainingIds(region, Collections::Matches), ElementsAre("at-threshold", "newer"));
 
     // A later call starts again from its own threshold.
     Firestore::ClearFaults(DbId(DatabaseRegion::Africa));
@@ -247,8 +257,8 @@ TEST_F(BulkDeleteTest, CancellationStopsEveryRegionBeforeItsNextPage)
     EXPECT_EQ(outcome.message, std::nullopt);
     std::vector<std::string> lines;
     for (auto region : kRegions)
-        lines.push_back("DeleteMatchesBulkInternalAsync - Canceled on region "
-            + std::string(BrimwoodFramework::Utility::EnumToString(region)) + ".");
+        lines.push_back("DeleteMatchesBulkInternalAsync - Canceled on region " +
+            std::string(BrimwoodFramework::Utility::EnumToString(region)) + ".");
     EXPECT_THAT(capture.Messages(LogLevel::Info), UnorderedElementsAreArray(lines)) << "no summary, no operation line";
     EXPECT_THAT(capture.Messages(LogLevel::Error), IsEmpty());
     Firestore::SetDefaultLatency(0);

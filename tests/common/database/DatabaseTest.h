@@ -4,13 +4,13 @@
 // afterwards. StoreTest adds the Firestore stand-in on a cloud folder of its own.
 
 #include "framework/utility/DateTime.h"
-#include "tests/framework/utility/DateTimePrinting.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/firebase/firestore/Firestore.h"
 #include "platform/tasks/Task.h"
+#include "tests/framework/utility/DateTimePrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +66,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        root = std::filesystem::temp_directory_path()
-            / ("zentor-database-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = std::filesystem::temp_directory_path() /
+            ("zentor-database-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         Platform::Firebase::Firestore::Firestore::SetStorageRoot(root.string());
         // Completions on the frame clock, so every outcome depends on virtual time only.

@@ -26,13 +26,15 @@ TEST_F(DatabaseTest, FiltersKeepWhatTheyWereBuiltWith)
     EXPECT_TRUE(vip.HasVipPredictions());
     EXPECT_EQ(vip.SportTypes(), (std::vector { SportType::NFL, SportType::Box, SportType::NFL }));
 
-    NotificationsFilterInfo some(7, std::vector { NotificationAudience::Vip, NotificationAudience::General, NotificationAudience::Vip });
+    NotificationsFilterInfo some(
+        7, std::vector { NotificationAudience::Vip, NotificationAudience::General, NotificationAudience::Vip });
     EXPECT_EQ(some.Count(), 7);
     EXPECT_EQ(some.Audiences(), (std::vector<std::string> { "Vip", "General", "Vip" }));
     NotificationsFilterInfo everyone(30, std::nullopt);
     EXPECT_EQ(everyone.Count(), 30);
     EXPECT_FALSE(everyone.Audiences().has_value());
-    EXPECT_EQ(NotificationsFilterInfo(5, std::vector<NotificationAudience> {}).Audiences(), std::vector<std::string> {});
+    EXPECT_EQ(
+        NotificationsFilterInfo(5, std::vector<NotificationAudience> {}).Audiences(), std::vector<std::string> {});
 
     StatsFilterInfo period(Local(2026, 3, 1, 8), Local(2026, 3, 1, 20));
     EXPECT_EQ(period.StartLocalDatePeriod(), Local(2026, 3, 1, 8));
@@ -44,8 +46,9 @@ TEST_F(DatabaseTest, RegionsAreANewListOnEveryCall)
     auto first = RegionsData::Regions();
     first.insert(first.begin(), std::string(RegionsData::NullName));
     EXPECT_EQ(first.front(), "N/A");
-    EXPECT_EQ(RegionsData::Regions(), (std::vector<std::string> { "Africa", "Antarctica", "Asia", "Australia", "Europe",
-                                          "North America", "South America", "World" }));
+    EXPECT_EQ(RegionsData::Regions(),
+        (std::vector<std::string> {
+            "Africa", "Antarctica", "Asia", "Australia", "Europe", "North America", "South America", "World" }));
 }
 
 TEST_F(DatabaseTest, SportIconIsTheFirstMatchingEntry)

@@ -50,7 +50,8 @@ Match MatchAt(std::string id, DateTime utc, std::string sport = "Football", bool
 TicketMatch TicketMatchAt(std::string id, DateTime utc)
 {
     return TicketMatch(id, utc, Competition("1", "League", std::nullopt, std::nullopt, std::nullopt), "Tennis",
-        Team("h", "Home", 0, std::nullopt), Team("a", "Away", 0, std::nullopt), { TicketPrediction("p", "Win", "Undefined") });
+        Team("h", "Home", 0, std::nullopt), Team("a", "Away", 0, std::nullopt),
+        { TicketPrediction("p", "Win", "Undefined") });
 }
 
 // A ticket whose period runs from `start` to `end` (its first and last match), holding `matchIds`.
@@ -96,32 +97,43 @@ protected:
         StatsFilterInfo june(Local(2026, 6, 1, 9), Local(2026, 6, 10, 23));
         return {
             { "GetNotificationsAsync",
-                [](auto& r, auto t) { return OutcomeOf(Await(r.GetNotificationsAsync(NotificationsFilterInfo(5, std::nullopt), t))); },
+                [](auto& r, auto t) {
+                    return OutcomeOf(Await(r.GetNotificationsAsync(NotificationsFilterInfo(5, std::nullopt), t)));
+                },
                 "GetNotificationsAsync  was canceled.", "Error retrieving notifications: " },
             { "GetMatchByIdAsync", [id](auto& r, auto t) { return OutcomeOf(Await(r.GetMatchByIdAsync(id, t))); },
                 "GetMatchByIdAsync operation was canceled.", "Error retrieving match: " },
             { "GetMatchesAsync",
                 [](auto& r, auto t) {
-                    return OutcomeOf(Await(r.GetMatchesAsync(MatchesFilterInfo(Local(2026, 6, 10, 15, 30), false, std::nullopt), t)));
+                    return OutcomeOf(Await(
+                        r.GetMatchesAsync(MatchesFilterInfo(Local(2026, 6, 10, 15, 30), false, std::nullopt), t)));
                 },
                 "GetMatchesAsync operation was canceled - Firestore repository.",
                 "Error retrieving matches for date 06/10/2026 00:00:00: " },
             { "GetMatchesByIdsAsync",
-                [](auto& r, auto t) { return OutcomeOf(Await(r.GetMatchesByIdsAsync({ "m1", "m2" }, t))); },
-                "GetMatchesByIdsAsync operation was canceled - Firestore repository.", "Error retrieving matches by IDs: " },
+                [](auto& r, auto t) {
+                    return OutcomeOf(Await(r.GetMatchesByIdsAsync({ "m1", "m2" }, t)));
+                },
+                "GetMatchesByIdsAsync operation was canceled - Firestore repository.",
+                "Error retrieving matches by IDs: " },
             { "GetTicketByIdAsync", [id](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketByIdAsync(id, t))); },
                 "GetTicketByIdAsync operation was canceled.", "Error retrieving ticket: " },
             { "GetTicketsByDateAsync",
-                [](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketsByDateAsync(Local(2026, 6, 10, 15, 30), t))); },
+                [](auto& r, auto t) {
+                    return OutcomeOf(Await(r.GetTicketsByDateAsync(Local(2026, 6, 10, 15, 30), t)));
+                },
                 "GetTicketsByDateAsync operation was canceled - Firestore repository.",
                 "Error retrieving tickets for date 06/10/2026 00:00:00: " },
-            { "GetTicketsByMatchIdAsync", [id](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketsByMatchIdAsync(id, t))); },
+            { "GetTicketsByMatchIdAsync",
+                [id](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketsByMatchIdAsync(id, t))); },
                 "GetTicketsByMatchIdAsync operation was canceled - Firestore repository.",
                 "Error retrieving tickets for matchId 'm1': " },
-            { "GetMatchesStatsAsync", [june](auto& r, auto t) { return OutcomeOf(Await(r.GetMatchesStatsAsync(june, t))); },
+            { "GetMatchesStatsAsync",
+                [june](auto& r, auto t) { return OutcomeOf(Await(r.GetMatchesStatsAsync(june, t))); },
                 "GetMatchesStatsAsync operation was canceled - Firestore repository.",
                 "Error retrieving stats for date 06/01/2026 00:00:00 - 06/10/2026 00:00:00: " },
-            { "GetTicketsStatsAsync", [june](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketsStatsAsync(june, t))); },
+            { "GetTicketsStatsAsync",
+                [june](auto& r, auto t) { return OutcomeOf(Await(r.GetTicketsStatsAsync(june, t))); },
                 "GetTicketsStatsAsync operation was canceled - Firestore repository.",
                 "Error retrieving stats for date 06/01/2026 00:00:00 - 06/10/2026 00:00:00: " },
         };
@@ -200,29 +212,32 @@ TEST_F(ReadRepositoryTest, ReadsByIdFindRefuseOrMissDocuments)
             auto [outcome, found] = kind.read(kind.present);
             EXPECT_TRUE(outcome.success);
             EXPECT_EQ(found, kind.present);
-            EXPECT_THAT(capture.Messages(LogLevel::Info), ElementsAre(kind.noun + " with ID " + kind.present + " retrieved successfully."));
+            EXPECT_THAT(capture.Messages(LogLevel::Info),
+                ElementsAre(kind.noun + " with ID " + kind.present + " retrieved successfully."));
         }
         {
             LogCapture capture;
             auto [outcome, found] = kind.read("nothing-here");
             EXPECT_TRUE(outcome.success);
             EXPECT_EQ(found, std::nullopt);
-            EXPECT_THAT(capture.Messages(LogLevel::Info), ElementsAre("No " + kind.lowerNoun + " found with ID: nothing-here"));
+            EXPECT_THAT(
+                capture.Messages(LogLevel::Info), ElementsAre("No " + kind.lowerNoun + " found with ID: nothing-here"));
         }
         const int before = AllOperations();
         struct Bad {
             std::optional<std::string> id;
             std::string message;
         };
-        for (const auto& bad : std::vector<Bad> { { std::nullopt, missing }, { "", missing }, { "m1/x", invalid }, { "..", invalid },
-                 { "__x__", invalid } }) {
+        for (const auto& bad : std::vector<Bad> { { std::nullopt, missing }, { "", missing }, { "m1/x", invalid },
+                 { "..", invalid }, { "__x__", invalid } }) {
             SCOPED_TRACE(bad.id.value_or("<absent>"));
             LogCapture capture;
             auto [outcome, found] = kind.read(bad.id);
             EXPECT_FALSE(outcome.success);
             EXPECT_EQ(outcome.title, kind.operation + " had an exception.");
             EXPECT_EQ(outcome.message, bad.message);
-            EXPECT_THAT(capture.Messages(LogLevel::Error), ElementsAre("Error retrieving " + kind.lowerNoun + ": " + bad.message));
+            EXPECT_THAT(capture.Messages(LogLevel::Error),
+                ElementsAre("Error retrieving " + kind.lowerNoun + ": " + bad.message));
         }
         EXPECT_EQ(AllOperations(), before) << "a bad id reaches no database";
     }
@@ -264,11 +279,13 @@ TEST_F(ReadRepositoryTest, MatchesOfADayAtAFixedOffsetWithTheirFilters)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.expected));
         LogCapture capture;
-        auto result = Await(repository.GetMatchesAsync(MatchesFilterInfo(Local(2026, 6, 10, 18, 45), row.vip, row.sports), {}));
+        auto result =
+            Await(repository.GetMatchesAsync(MatchesFilterInfo(Local(2026, 6, 10, 18, 45), row.vip, row.sports), {}));
         ASSERT_TRUE(result.IsSuccess());
         EXPECT_THAT(IdsOf(result.Value()), ElementsAreArray(row.expected));
         EXPECT_THAT(capture.Messages(LogLevel::Info),
-            ElementsAre("Retrieved " + std::to_string(row.expected.size()) + " matches for the date 06/10/2026 00:00:00."));
+            ElementsAre(
+                "Retrieved " + std::to_string(row.expected.size()) + " matches for the date 06/10/2026 00:00:00."));
     }
 }
 
@@ -326,7 +343,8 @@ TEST_F(ReadRepositoryTest, TicketsWhosePeriodOverlapsTheDayBoundsIncluded)
 TEST_F(ReadRepositoryTest, MatchesByIdsGoInSequentialGroupsOfThirty)
 {
     std::vector<Match> stored;
-    for (int i = 0; i < 70; ++i) stored.push_back(MatchAt((i < 10 ? "m0" : "m") + std::to_string(i), UtcAt(2026, 6, 10)));
+    for (int i = 0; i < 70; ++i)
+        stored.push_back(MatchAt((i < 10 ? "m0" : "m") + std::to_string(i), UtcAt(2026, 6, 10)));
     Seed(Collections::Matches, stored, { DatabaseRegion::Europe });
     RecordOperations();
 
@@ -377,7 +395,8 @@ TEST_F(ReadRepositoryTest, YearOfStatisticsInPacedBatchesOfGroups)
     RecordOperations();
 
     LogCapture capture;
-    auto result = Await(repository.GetMatchesStatsAsync(StatsFilterInfo(Local(2026, 1, 1, 8), Local(2026, 12, 31, 20)), {}));
+    auto result =
+        Await(repository.GetMatchesStatsAsync(StatsFilterInfo(Local(2026, 1, 1, 8), Local(2026, 12, 31, 20)), {}));
     ASSERT_TRUE(result.IsSuccess());
     // Groups in date order; within a group by id text, so 1 February comes before 31 January.
     EXPECT_THAT(IdsOf(result.Value()),
@@ -396,7 +415,8 @@ TEST_F(ReadRepositoryTest, YearOfStatisticsInPacedBatchesOfGroups)
 
 TEST_F(ReadRepositoryTest, StatisticsPeriodsOfOneDayNoDayAndReversed)
 {
-    Seed(Collections::TicketsStats, std::vector { DailyTicketStats(Local(2026, 6, 15), 4, {}) }, { DatabaseRegion::Europe });
+    Seed(Collections::TicketsStats, std::vector { DailyTicketStats(Local(2026, 6, 15), 4, {}) },
+        { DatabaseRegion::Europe });
     RecordOperations();
     struct Row {
         DateTime start, end;
@@ -413,20 +433,24 @@ TEST_F(ReadRepositoryTest, StatisticsPeriodsOfOneDayNoDayAndReversed)
         seen->clear();
         auto result = Await(repository.GetTicketsStatsAsync(StatsFilterInfo(row.start, row.end), {}));
         EXPECT_EQ(result.IsSuccess(), row.success);
-        if (result.IsSuccess()) EXPECT_THAT(IdsOf(result.Value()), ElementsAreArray(row.expected));
-        else EXPECT_EQ(result.FirstError().TitleText(), "GetTicketsStatsAsync had an exception.");
+        if (result.IsSuccess())
+            EXPECT_THAT(IdsOf(result.Value()), ElementsAreArray(row.expected));
+        else
+            EXPECT_EQ(result.FirstError().TitleText(), "GetTicketsStatsAsync had an exception.");
         EXPECT_EQ(AllOperations(), row.queries);
     }
 
     // A cancellation during the pause drops what the batch found.
     CancellationTokenSource source;
-    auto task = repository.GetMatchesStatsAsync(StatsFilterInfo(Local(2026, 1, 1), Local(2026, 12, 31)), source.Token());
+    auto task =
+        repository.GetMatchesStatsAsync(StatsFilterInfo(Local(2026, 1, 1), Local(2026, 12, 31)), source.Token());
     Engine::RunFor(0.1, kFrame);
     LogCapture capture;
     source.Cancel();
     auto cancelled = OutcomeOf(Await(task));
     EXPECT_EQ(cancelled.title, "GetMatchesStatsAsync was canceled.");
-    EXPECT_THAT(capture.Messages(LogLevel::Info), ElementsAre("GetMatchesStatsAsync operation was canceled - Firestore repository."));
+    EXPECT_THAT(capture.Messages(LogLevel::Info),
+        ElementsAre("GetMatchesStatsAsync operation was canceled - Firestore repository."));
 }
 
 TEST_F(ReadRepositoryTest, NewestNotificationsOfTheListedAudiences)

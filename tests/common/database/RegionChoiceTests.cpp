@@ -55,8 +55,10 @@ protected:
     {
         for (auto region : kAllRegions) {
             if (std::ranges::find(without, region) != without.end()) continue;
-            auto write = Firestore::GetInstance(DatabaseIdOf(region)).Collection("latency").Document("probe").Set(
-                { { "Region", FieldValue::String(DatabaseIdOf(region)) } });
+            auto write = Firestore::GetInstance(DatabaseIdOf(region))
+                             .Collection("latency")
+                             .Document("probe")
+                             .Set({ { "Region", FieldValue::String(DatabaseIdOf(region)) } });
             Await(write);
         }
     }
@@ -81,7 +83,10 @@ protected:
         PlayerPrefs::SetString(kRegionKey, region);
         if (date) PlayerPrefs::SetString(kDateKey, *date);
     }
-    static std::string Setting(const char* key) { return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetString(key) : "<none>"; }
+    static std::string Setting(const char* key)
+    {
+        return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetString(key) : "<none>";
+    }
 
     static int ProbeLines(const LogCapture& capture)
     {
@@ -200,7 +205,8 @@ TEST_F(RegionTest, FirstProbeToFinishDecides)
         const auto& c = cases[i];
         SCOPED_TRACE(c.line);
         FreshStart(i);
-        SeedLatency(c.outcome == Outcome::NoLatencyDocument ? std::vector { c.fastest } : std::vector<DatabaseRegion> {});
+        SeedLatency(
+            c.outcome == Outcome::NoLatencyDocument ? std::vector { c.fastest } : std::vector<DatabaseRegion> {});
         SetLatencies(c.fastest);
         if (c.outcome == Outcome::Fault)
             Firestore::InjectFault(DatabaseIdOf(c.fastest), ErrorCode::Unavailable, 1,
@@ -208,8 +214,8 @@ TEST_F(RegionTest, FirstProbeToFinishDecides)
         LogCapture capture;
 
         EXPECT_EQ(Create(), c.expected);
-        std::string fastestLine = "Fastest db region: <color=#00FFFFFF>"
-            + BrimwoodFramework::Utility::EnumToString(c.fastest) + "</color>";
+        std::string fastestLine =
+            "Fastest db region: <color=#00FFFFFF>" + BrimwoodFramework::Utility::EnumToString(c.fastest) + "</color>";
         std::vector<Platform::Engine::LogEntry> expectedLog { { c.level, c.line } };
         if (c.outcome == Outcome::Found) expectedLog.push_back({ LogLevel::Info, fastestLine });
         auto log = capture.Entries();
@@ -248,15 +254,18 @@ TEST_F(RegionTest, StartUsesPreferredThenRememberedThenProbedRegion)
         std::string dateAfter;
     };
     const std::vector<Case> cases {
-        { "fresh install", std::nullopt, std::nullopt, std::nullopt, DatabaseRegion::Africa, true, "Africa", "05-03-2026" },
-        { "remembered 6 days ago", std::nullopt, "Australia", "27-02-2026", DatabaseRegion::Australia, false, "Australia",
-            "27-02-2026" },
+        { "fresh install", std::nullopt, std::nullopt, std::nullopt, DatabaseRegion::Africa, true, "Africa",
+            "05-03-2026" },
+        { "remembered 6 days ago", std::nullopt, "Australia", "27-02-2026", DatabaseRegion::Australia, false,
+            "Australia", "27-02-2026" },
         { "remembered in lower case", std::nullopt, "southasia", "05-03-2026", DatabaseRegion::SouthAsia, false,
             "southasia", "05-03-2026" },
         { "remembered 7 days ago", std::nullopt, "Australia", "26-02-2026", DatabaseRegion::Africa, true, "Africa",
             "05-03-2026" },
-        { "unreadable date", std::nullopt, "Australia", "2026-03-05", DatabaseRegion::Africa, true, "Africa", "05-03-2026" },
-        { "only the region", std::nullopt, "Australia", std::nullopt, DatabaseRegion::Africa, true, "Africa", "05-03-2026" },
+        { "unreadable date", std::nullopt, "Australia", "2026-03-05", DatabaseRegion::Africa, true, "Africa",
+            "05-03-2026" },
+        { "only the region", std::nullopt, "Australia", std::nullopt, DatabaseRegion::Africa, true, "Africa",
+            "05-03-2026" },
         { "preferred", DatabaseRegion::NorthAmerica, "Australia", "01-01-2020", DatabaseRegion::NorthAmerica, false,
             "Australia", "01-01-2020" },
     };

@@ -45,11 +45,20 @@ template <class R>
 R Sample();
 
 template <>
-Competition Sample() { return SampleCompetition(); }
+Competition Sample()
+{
+    return SampleCompetition();
+}
 template <>
-Team Sample() { return Team("7", "Arsenal", 3, std::nullopt); }
+Team Sample()
+{
+    return Team("7", "Arsenal", 3, std::nullopt);
+}
 template <>
-Prediction Sample() { return Prediction("p", "Both teams score", "LockedWithAd", "Loss"); }
+Prediction Sample()
+{
+    return Prediction("p", "Both teams score", "LockedWithAd", "Loss");
+}
 template <>
 Match Sample()
 {
@@ -57,9 +66,15 @@ Match Sample()
         std::nullopt, true, std::vector { Prediction("p", "x", "LockedWithVip", "Win"), Prediction() });
 }
 template <>
-TicketPrediction Sample() { return TicketPrediction("p1", "Over 2.5", "Win"); }
+TicketPrediction Sample()
+{
+    return TicketPrediction("p1", "Over 2.5", "Win");
+}
 template <>
-TicketMatch Sample() { return SampleTicketMatch("m1", At(2026, 10, 25, 1, 59, 999999)); }
+TicketMatch Sample()
+{
+    return SampleTicketMatch("m1", At(2026, 10, 25, 1, 59, 999999));
+}
 template <>
 Ticket Sample()
 {
@@ -67,7 +82,10 @@ Ticket Sample()
         { SampleTicketMatch("m1", At(2026, 3, 28, 18, 0)), SampleTicketMatch("m2", At(2026, 3, 29, 3, 0)) });
 }
 template <>
-NotificationPayload Sample() { return NotificationPayload { "https://zentor.example/events/m1" }; }
+NotificationPayload Sample()
+{
+    return NotificationPayload { "https://zentor.example/events/m1" };
+}
 template <>
 Notification Sample()
 {
@@ -76,13 +94,25 @@ Notification Sample()
         Notification::MetadataMap { { "MatchesCount", "12" }, { "SportType", "Hockey" }, { "Gone", std::nullopt } });
 }
 template <>
-LockingTypeStats Sample() { return LockingTypeStats("LockedWithVip", 4, 2, 1); }
+LockingTypeStats Sample()
+{
+    return LockingTypeStats("LockedWithVip", 4, 2, 1);
+}
 template <>
-SportTypeStats Sample() { return SportTypeStats("Box", 3, 9, { LockingTypeStats("Free", 1, 1, 1), Sample<LockingTypeStats>() }); }
+SportTypeStats Sample()
+{
+    return SportTypeStats("Box", 3, 9, { LockingTypeStats("Free", 1, 1, 1), Sample<LockingTypeStats>() });
+}
 template <>
-DailyStats Sample() { return DailyStats(At(2026, 3, 5, 23, 59), 12, 40, { Sample<SportTypeStats>(), SportTypeStats() }); }
+DailyStats Sample()
+{
+    return DailyStats(At(2026, 3, 5, 23, 59), 12, 40, { Sample<SportTypeStats>(), SportTypeStats() });
+}
 template <>
-DailyTicketStats Sample() { return DailyTicketStats(At(2026, 3, 5, 8, 0), 3, { Sample<LockingTypeStats>() }); }
+DailyTicketStats Sample()
+{
+    return DailyTicketStats(At(2026, 3, 5, 8, 0), 3, { Sample<LockingTypeStats>() });
+}
 
 std::set<std::string> Keys(const MapFieldValue& document)
 {
@@ -92,7 +122,8 @@ std::set<std::string> Keys(const MapFieldValue& document)
 }
 
 template <class R>
-class StoredRecordTest : public DatabaseTest { };
+class StoredRecordTest : public DatabaseTest {
+};
 
 using Records = ::testing::Types<Competition, Team, Prediction, Match, TicketPrediction, TicketMatch, Ticket,
     NotificationPayload, Notification, LockingTypeStats, SportTypeStats, DailyStats, DailyTicketStats>;
@@ -133,11 +164,13 @@ TEST_F(DatabaseTest, EveryRecordStoresExactlyItsFields)
     EXPECT_EQ(Keys(ToDocument(Competition())), (Names { "Id", "Name", "Country", "CountryCode", "Region" }));
     EXPECT_EQ(Keys(ToDocument(Team())), (Names { "Id", "Name", "Score", "ImageUrl" }));
     EXPECT_EQ(Keys(ToDocument(Prediction())), (Names { "Id", "Text", "LockingType", "Status" }));
-    EXPECT_EQ(Keys(ToDocument(Match())), (Names { "Id", "MatchId", "UniversalDateTime", "Competition", "SportType",
-                                             "TeamOne", "TeamTwo", "HasVipPredictions", "Predictions" }));
+    EXPECT_EQ(Keys(ToDocument(Match())),
+        (Names { "Id", "MatchId", "UniversalDateTime", "Competition", "SportType", "TeamOne", "TeamTwo",
+            "HasVipPredictions", "Predictions" }));
     EXPECT_EQ(Keys(ToDocument(TicketPrediction())), (Names { "Id", "Text", "Status" }));
-    EXPECT_EQ(Keys(ToDocument(TicketMatch())), (Names { "Id", "Competition", "UniversalDateTime", "SportType",
-                                                   "TeamOne", "TeamTwo", "Predictions", "PredictionIds" }));
+    EXPECT_EQ(Keys(ToDocument(TicketMatch())),
+        (Names { "Id", "Competition", "UniversalDateTime", "SportType", "TeamOne", "TeamTwo", "Predictions",
+            "PredictionIds" }));
     EXPECT_EQ(Keys(ToDocument(Ticket())),
         (Names { "Id", "Name", "PeriodStartUtc", "PeriodEndUtc", "LockingType", "Matches", "FlatMatchIds" }));
     EXPECT_EQ(Keys(ToDocument(NotificationPayload())), (Names { "Payload" }));
@@ -146,8 +179,10 @@ TEST_F(DatabaseTest, EveryRecordStoresExactlyItsFields)
     EXPECT_EQ(Keys(ToDocument(LockingTypeStats())), (Names { "LockingType", "Wins", "Losses", "Undefined" }));
     EXPECT_EQ(Keys(ToDocument(SportTypeStats())),
         (Names { "SportType", "TotalEvents", "TotalInsights", "StatsByLockingType" }));
-    EXPECT_EQ(Keys(ToDocument(DailyStats())), (Names { "Id", "LocalDateTime", "TotalEvents", "TotalInsights", "Stats" }));
-    EXPECT_EQ(Keys(ToDocument(DailyTicketStats())), (Names { "Id", "LocalDateTime", "TotalTickets", "StatsByLockingType" }));
+    EXPECT_EQ(
+        Keys(ToDocument(DailyStats())), (Names { "Id", "LocalDateTime", "TotalEvents", "TotalInsights", "Stats" }));
+    EXPECT_EQ(
+        Keys(ToDocument(DailyTicketStats())), (Names { "Id", "LocalDateTime", "TotalTickets", "StatsByLockingType" }));
 }
 
 // The stored types: texts, null for absent values, integers, booleans, timestamps, maps and arrays; the
@@ -201,12 +236,16 @@ TEST_F(DatabaseTest, ReadingToleratesMissingNullAndWrongTypedFields)
     EXPECT_FALSE(FromDocument<DailyStats>({ { "Stats", FieldValue::Integer(1) } }).Stats.has_value());
 
     auto metadata = FromDocument<Notification>({ { "Metadata",
-        FieldValue::Map({ { "k", FieldValue::Null() }, { "n", FieldValue::Integer(3) }, { "v", FieldValue::String("x") } }) } });
-    EXPECT_EQ(metadata.Metadata, (Notification::MetadataMap { { "k", std::nullopt }, { "n", std::nullopt }, { "v", "x" } }));
+        FieldValue::Map(
+            { { "k", FieldValue::Null() }, { "n", FieldValue::Integer(3) }, { "v", FieldValue::String("x") } }) } });
+    EXPECT_EQ(
+        metadata.Metadata, (Notification::MetadataMap { { "k", std::nullopt }, { "n", std::nullopt }, { "v", "x" } }));
 
     auto ticket = FromDocument<Ticket>({ { "FlatMatchIds",
-        FieldValue::Array({ FieldValue::String("a"), FieldValue::Null(), FieldValue::Integer(3) }) },
-        { "Matches", FieldValue::Array({ FieldValue::Integer(1), FieldValue::Map({ { "Id", FieldValue::String("m") } }) }) } });
+                                             FieldValue::Array({ FieldValue::String("a"), FieldValue::Null(),
+                                                 FieldValue::Integer(3) }) },
+        { "Matches",
+            FieldValue::Array({ FieldValue::Integer(1), FieldValue::Map({ { "Id", FieldValue::String("m") } }) }) } });
     EXPECT_EQ(ticket.FlatMatchIds, (std::vector<OptionalText> { "a", std::nullopt, std::nullopt }));
     ASSERT_EQ(ticket.Matches.size(), 2u);
     EXPECT_EQ(ticket.Matches[0], TicketMatch());

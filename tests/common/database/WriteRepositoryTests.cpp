@@ -29,7 +29,8 @@ namespace {
 
 Match SampleMatch(std::string id, std::vector<Prediction> predictions = { Prediction("p1", "Over", "Free", "Win") })
 {
-    return Match(id, "fixture", DateTime(2026, 6, 10, 18, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Utc),
+    return Match(id, "fixture",
+        DateTime(2026, 6, 10, 18, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Utc),
         Competition("1", "League", "England", "GB", "Europe"), "Football", Team("h", "Home", 2, std::nullopt),
         Team("a", "Away", 1, std::nullopt), false, predictions);
 }
@@ -38,14 +39,15 @@ Ticket SampleTicket(std::string id)
 {
     auto at = DateTime(2026, 6, 10, 18, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Utc);
     return Ticket(id, "Evening", "LockedWithAd",
-        { TicketMatch("m1", at, std::nullopt, "Tennis", std::nullopt, std::nullopt, { TicketPrediction("p", "Win", "Win") }) });
+        { TicketMatch(
+            "m1", at, std::nullopt, "Tennis", std::nullopt, std::nullopt, { TicketPrediction("p", "Win", "Win") }) });
 }
 
 Notification SampleNotification(std::string id, Notification::MetadataMap metadata = {})
 {
     return Notification(id, DateTime(2026, 6, 10, 9, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Utc),
-        "Today's tips", "Open the app", NotificationAudience::General, std::vector<OptionalText> { "https://zentor.app/m/1" },
-        metadata);
+        "Today's tips", "Open the app", NotificationAudience::General,
+        std::vector<OptionalText> { "https://zentor.app/m/1" }, metadata);
 }
 
 class WriteRepositoryTest : public RepositoryTest {
@@ -74,18 +76,26 @@ TEST_F(WriteRepositoryTest, CancelledTokenComesBeforeTheArgumentAndTouchesNoData
         Call call;
     };
     const std::vector<Row> rows {
-        { "AddOrUpdateNotificationAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateNotificationAsync(std::nullopt, t))); } },
-        { "DeleteNotificationAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationAsync("", t))); } },
-        { "DeleteNotificationsBulkAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationsBulkAsync(-1, t))); } },
-        { "AddOrUpdateMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchAsync(std::nullopt, t))); } },
+        { "AddOrUpdateNotificationAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateNotificationAsync(std::nullopt, t))); } },
+        { "DeleteNotificationAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationAsync("", t))); } },
+        { "DeleteNotificationsBulkAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationsBulkAsync(-1, t))); } },
+        { "AddOrUpdateMatchAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchAsync(std::nullopt, t))); } },
         { "DeleteMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchAsync(std::nullopt, t))); } },
         { "DeleteMatchesBulkAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchesBulkAsync(30, t))); } },
-        { "AddOrUpdateTicketAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketAsync(SampleTicket("t1"), t))); } },
+        { "AddOrUpdateTicketAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketAsync(SampleTicket("t1"), t))); } },
         { "DeleteTicketAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteTicketAsync("t1", t))); } },
         { "DeleteTicketsBulkAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteTicketsBulkAsync(0, t))); } },
-        { "AddOrUpdateMatchesStatsAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchesStatsAsync(std::nullopt, t))); } },
+        { "AddOrUpdateMatchesStatsAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchesStatsAsync(std::nullopt, t))); } },
         { "AddOrUpdateTicketsStatsAsync",
-            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketsStatsAsync(DailyTicketStats(Local(2026, 6, 10), 1, {}), t))); } },
+            [](auto& r, auto t) {
+                return OutcomeOf(Await(r.AddOrUpdateTicketsStatsAsync(DailyTicketStats(Local(2026, 6, 10), 1, {}), t)));
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.operation);
@@ -110,26 +120,32 @@ TEST_F(WriteRepositoryTest, BadArgumentFailsBeforeAnyDatabase)
         std::string message;
     };
     const std::vector<Row> rows {
-        { "AddOrUpdateNotificationAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateNotificationAsync(std::nullopt, t))); },
+        { "AddOrUpdateNotificationAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateNotificationAsync(std::nullopt, t))); },
             "Error adding notification: ", missing("notification") },
         { "DeleteNotificationAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationAsync("", t))); },
             "Error removing notification: ", missing("id") },
-        { "AddOrUpdateMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchAsync(std::nullopt, t))); },
+        { "AddOrUpdateMatchAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchAsync(std::nullopt, t))); },
             "Error adding match: ", missing("match") },
-        { "DeleteMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchAsync("", t))); }, "Error deleting match: ",
-            "Id cannot be null or empty." },
+        { "DeleteMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchAsync("", t))); },
+            "Error deleting match: ", "Id cannot be null or empty." },
         { "DeleteMatchAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchAsync(std::nullopt, t))); },
             "Error deleting match: ", "Id cannot be null or empty." },
-        { "AddOrUpdateTicketAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketAsync(std::nullopt, t))); },
+        { "AddOrUpdateTicketAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketAsync(std::nullopt, t))); },
             "Error adding ticket: ", missing("ticket") },
-        { "DeleteTicketAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteTicketAsync("", t))); }, "Error deleting ticket: ",
-            "Id cannot be null or empty." },
-        { "AddOrUpdateMatchesStatsAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchesStatsAsync(std::nullopt, t))); },
+        { "DeleteTicketAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteTicketAsync("", t))); },
+            "Error deleting ticket: ", "Id cannot be null or empty." },
+        { "AddOrUpdateMatchesStatsAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateMatchesStatsAsync(std::nullopt, t))); },
             "Error adding match stats: ", missing("stats") },
-        { "AddOrUpdateTicketsStatsAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketsStatsAsync(std::nullopt, t))); },
+        { "AddOrUpdateTicketsStatsAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.AddOrUpdateTicketsStatsAsync(std::nullopt, t))); },
             "Error adding match stats: ", missing("stats") },
         // A negative age would put the threshold in the future: refused.
-        { "DeleteNotificationsBulkAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationsBulkAsync(-1, t))); },
+        { "DeleteNotificationsBulkAsync",
+            [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteNotificationsBulkAsync(-1, t))); },
             "Error deleting notifications in batches: ", "Days cannot be negative." },
         { "DeleteMatchesBulkAsync", [](auto& r, auto t) { return OutcomeOf(Await(r.DeleteMatchesBulkAsync(-30, t))); },
             "Error deleting matches: ", "Days cannot be negative." },
@@ -156,12 +172,14 @@ TEST_F(WriteRepositoryTest, WritesAndDeletesReachAllSevenRegions)
         std::string written, deleted;
     };
     const std::vector<Row> rows {
-        { std::string(Collections::Matches), [&] { return OutcomeOf(Await(repository.AddOrUpdateMatchAsync(SampleMatch("m1"), {}))); },
-            [&] { return OutcomeOf(Await(repository.DeleteMatchAsync("m1", {}))); }, "Match with ID m1 updated or added.",
-            "Match with ID m1 deleted successfully." },
-        { std::string(Collections::Tickets), [&] { return OutcomeOf(Await(repository.AddOrUpdateTicketAsync(SampleTicket("m1"), {}))); },
-            [&] { return OutcomeOf(Await(repository.DeleteTicketAsync("m1", {}))); }, "Ticket with ID m1 updated or added.",
-            "Ticket with ID m1 deleted successfully." },
+        { std::string(Collections::Matches),
+            [&] { return OutcomeOf(Await(repository.AddOrUpdateMatchAsync(SampleMatch("m1"), {}))); },
+            [&] { return OutcomeOf(Await(repository.DeleteMatchAsync("m1", {}))); },
+            "Match with ID m1 updated or added.", "Match with ID m1 deleted successfully." },
+        { std::string(Collections::Tickets),
+            [&] { return OutcomeOf(Await(repository.AddOrUpdateTicketAsync(SampleTicket("m1"), {}))); },
+            [&] { return OutcomeOf(Await(repository.DeleteTicketAsync("m1", {}))); },
+            "Ticket with ID m1 updated or added.", "Ticket with ID m1 deleted successfully." },
         { std::string(Collections::Notifications),
             [&] { return OutcomeOf(Await(repository.AddOrUpdateNotificationAsync(SampleNotification("m1"), {}))); },
             [&] { return OutcomeOf(Await(repository.DeleteNotificationAsync("m1", {}))); },
@@ -223,8 +241,10 @@ TEST_F(WriteRepositoryTest, FailedRegionsAreReportedInListOrderAndTheOthersKeepT
         SCOPED_TRACE(row.name);
         FreshStart(i);
         if (!row.writes) {
-            if (row.collection == Collections::Notifications) Seed(row.collection, std::vector { SampleNotification("m1") });
-            else Seed(row.collection, std::vector { SampleTicket("m1") });
+            if (row.collection == Collections::Notifications)
+                Seed(row.collection, std::vector { SampleNotification("m1") });
+            else
+                Seed(row.collection, std::vector { SampleTicket("m1") });
         }
         Firestore::SetLatency(DbId(DatabaseRegion::Europe), 0.5);
         Firestore::SetLatency(DbId(DatabaseRegion::Australia), 0.1);
@@ -238,8 +258,8 @@ TEST_F(WriteRepositoryTest, FailedRegionsAreReportedInListOrderAndTheOthersKeepT
         std::vector<std::string> errorLines;
         for (auto region : kRegions)
             if (std::ranges::find(row.failing, region) != row.failing.end())
-                errorLines.push_back(row.regionOperation + " - Error on region "
-                    + std::string(BrimwoodFramework::Utility::EnumToString(region)) + ": " + failure);
+                errorLines.push_back(row.regionOperation + " - Error on region " +
+                    std::string(BrimwoodFramework::Utility::EnumToString(region)) + ": " + failure);
         // Australia's line comes first: it failed first.
         if (row.failing.size() == 2) std::swap(errorLines[0], errorLines[1]);
         EXPECT_EQ(capture.Messages(LogLevel::Error), errorLines);
@@ -258,7 +278,8 @@ TEST_F(WriteRepositoryTest, RegionCallEndingCancelledIsThatRegionsCancellation)
     auto outcome = OutcomeOf(Await(repository.DeleteMatchAsync("m1", {})));
     EXPECT_EQ(outcome.title, "DeleteMatchInternalAsync was canceled for NorthAmerica.");
     EXPECT_EQ(outcome.message, std::nullopt);
-    EXPECT_THAT(capture.Messages(LogLevel::Info), ElementsAre("DeleteMatchInternalAsync - Canceled on region NorthAmerica."));
+    EXPECT_THAT(
+        capture.Messages(LogLevel::Info), ElementsAre("DeleteMatchInternalAsync - Canceled on region NorthAmerica."));
 }
 
 TEST_F(WriteRepositoryTest, RecordWithoutIdIsRefusedByEveryRegion)
@@ -272,10 +293,13 @@ TEST_F(WriteRepositoryTest, RecordWithoutIdIsRefusedByEveryRegion)
 
 TEST_F(WriteRepositoryTest, MergeWritesKeepWhatTheRecordLacksAndReplaceArrays)
 {
-    ASSERT_TRUE(Await(repository.AddOrUpdateNotificationAsync(SampleNotification("n1", { { "MatchesCount", "3" }, { "SportType", "Tennis" } }), {}))
+    ASSERT_TRUE(Await(repository.AddOrUpdateNotificationAsync(
+                          SampleNotification("n1", { { "MatchesCount", "3" }, { "SportType", "Tennis" } }), {}))
                     .IsSuccess());
-    ASSERT_TRUE(Await(repository.AddOrUpdateMatchAsync(
-                          SampleMatch("m1", { Prediction("p1", "Over", "Free", "Win"), Prediction("p2", "Under", "Free", "Loss") }), {}))
+    ASSERT_TRUE(Await(
+        repository.AddOrUpdateMatchAsync(
+            SampleMatch("m1", { Prediction("p1", "Over", "Free", "Win"), Prediction("p2", "Under", "Free", "Loss") }),
+            {}))
                     .IsSuccess());
     // A field of the stored document that no record has.
     Await(Db(DatabaseRegion::Africa)
@@ -283,12 +307,17 @@ TEST_F(WriteRepositoryTest, MergeWritesKeepWhatTheRecordLacksAndReplaceArrays)
               .Document("m1")
               .Set({ { "Legacy", FieldValue::String("kept") } }, SetOptions::Merge()));
 
-    ASSERT_TRUE(Await(repository.AddOrUpdateNotificationAsync(SampleNotification("n1", { { "MatchesCount", "4" } }), {})).IsSuccess());
-    ASSERT_TRUE(Await(repository.AddOrUpdateMatchAsync(SampleMatch("m1", { Prediction("p3", "Draw", "Free", "Undefined") }), {})).IsSuccess());
+    ASSERT_TRUE(
+        Await(repository.AddOrUpdateNotificationAsync(SampleNotification("n1", { { "MatchesCount", "4" } }), {}))
+            .IsSuccess());
+    ASSERT_TRUE(Await(
+        repository.AddOrUpdateMatchAsync(SampleMatch("m1", { Prediction("p3", "Draw", "Free", "Undefined") }), {}))
+                    .IsSuccess());
 
     for (const auto& stored : EveryRegion<Notification>(Collections::Notifications, "n1")) {
         ASSERT_TRUE(stored && stored->Metadata);
-        EXPECT_EQ(*stored->Metadata, (Notification::MetadataMap { { "MatchesCount", "4" }, { "SportType", "Tennis" } }));
+        EXPECT_EQ(
+            *stored->Metadata, (Notification::MetadataMap { { "MatchesCount", "4" }, { "SportType", "Tennis" } }));
     }
     for (const auto& stored : EveryRegion<Match>(Collections::Matches, "m1")) {
         ASSERT_TRUE(stored);
@@ -317,7 +346,8 @@ TEST_F(WriteRepositoryTest, StatisticsGoToTheReadDatabaseOnly)
         LogCapture capture;
         EXPECT_TRUE(Await(repository.AddOrUpdateTicketsStatsAsync(tickets, {})).IsSuccess());
         EXPECT_THAT(capture.Messages(LogLevel::Info), ElementsAre("Ticket Stats with ID 11-06-2026 updated or added."));
-        EXPECT_EQ(Stored<DailyTicketStats>(DatabaseRegion::SouthAsia, Collections::TicketsStats, "11-06-2026"), tickets);
+        EXPECT_EQ(
+            Stored<DailyTicketStats>(DatabaseRegion::SouthAsia, Collections::TicketsStats, "11-06-2026"), tickets);
         EXPECT_EQ(Count(DatabaseRegion::Europe, Collections::TicketsStats), 0u);
         Databases::SetReadDatabase(DatabaseRegion::Europe, false);
     }

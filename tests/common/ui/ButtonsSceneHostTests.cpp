@@ -84,7 +84,8 @@ protected:
         label->rectTransform()->SetOffsetMin({ 130, 0 });
         label->SetAlignment(TextAlignment::Left);
         auto* checkbox = agree->AddComponent<InteractableCheckbox>();
-        checkbox->AssignClickEvent([this, checkbox] { status->SetText(checkbox->IsChecked() ? "Checked" : "Unchecked"); }, true);
+        checkbox->AssignClickEvent(
+            [this, checkbox] { status->SetText(checkbox->IsChecked() ? "Checked" : "Unchecked"); }, true);
 
         BuildSection(page->gameObject());
     }
@@ -125,8 +126,8 @@ protected:
         markerRect->SetAnchoredPosition({ -30, -20 });
         markerRect->SetSizeDelta({ 100, 100 });
         marker->AddComponent<Image>()->SetSprite("Circle");
-        marker->AddComponent<UIGradient>()->SetEffectGradient(
-            Platform::Engine::Gradient({ { Color::FromBytes(40, 30, 110), 0 }, { Color::FromBytes(170, 150, 255), 1 } }, { { 1, 0 }, { 1, 1 } }));
+        marker->AddComponent<UIGradient>()->SetEffectGradient(Platform::Engine::Gradient(
+            { { Color::FromBytes(40, 30, 110), 0 }, { Color::FromBytes(170, 150, 255), 1 } }, { { 1, 0 }, { 1, 1 } }));
         Text* sign = Caption(marker, "-", Color::white);
         sign->SetFontSize(64);
         marker->AddComponent<ExpandableVisualButton>();
@@ -169,18 +170,17 @@ protected:
 
 TEST_F(ButtonsSceneTest, AScriptTapsTheButtonsAndTheScreenshotsShowIt)
 {
-    std::string out = Run(
-        "wait 0.2\n"
-        "screenshot common-ui-buttons-before.png\n"
-        "tap Canvas/Page/Refresh\n"
-        "expect-text Canvas/Page/Status Refreshed\n"
-        "tap Canvas/Page/Agree\n"
-        "expect-text Canvas/Page/Status Checked\n"
-        "tap Canvas/Page/Section/Title\n"
-        "wait 0.5\n"
-        "expect-text Canvas/Page/Section/Marker -\n"
-        "screenshot common-ui-buttons-after.png\n"
-        "dump\n");
+    std::string out = Run("wait 0.2\n"
+                          "screenshot common-ui-buttons-before.png\n"
+                          "tap Canvas/Page/Refresh\n"
+                          "expect-text Canvas/Page/Status Refreshed\n"
+                          "tap Canvas/Page/Agree\n"
+                          "expect-text Canvas/Page/Status Checked\n"
+                          "tap Canvas/Page/Section/Title\n"
+                          "wait 0.5\n"
+                          "expect-text Canvas/Page/Section/Marker -\n"
+                          "screenshot common-ui-buttons-after.png\n"
+                          "dump\n");
 
     EXPECT_NE(out.find("Body"), std::string::npos) << out;
     auto before = Load("common-ui-buttons-before.png");
@@ -192,12 +192,14 @@ TEST_F(ButtonsSceneTest, AScriptTapsTheButtonsAndTheScreenshotsShowIt)
     auto* mark = UIDriver::Find("Canvas/Page/Agree/Box/Mark");
     ASSERT_TRUE(mark && mark->activeSelf());
     auto markCentre = *UIDriver::CenterOf(*mark);
-    EXPECT_NE(before.PixelAt(int(markCentre.X), int(markCentre.Y)), after.PixelAt(int(markCentre.X), int(markCentre.Y)));
+    EXPECT_NE(
+        before.PixelAt(int(markCentre.X), int(markCentre.Y)), after.PixelAt(int(markCentre.X), int(markCentre.Y)));
     auto bodyCentre = *UIDriver::CenterOf("Canvas/Page/Section/Body");
     int differing = 0;
     for (int dy = -100; dy <= 100; dy += 10)
         for (int dx = -300; dx <= 300; dx += 10)
-            if (before.PixelAt(int(bodyCentre.X) + dx, int(bodyCentre.Y) + dy) != after.PixelAt(int(bodyCentre.X) + dx, int(bodyCentre.Y) + dy))
+            if (before.PixelAt(int(bodyCentre.X) + dx, int(bodyCentre.Y) + dy) !=
+                after.PixelAt(int(bodyCentre.X) + dx, int(bodyCentre.Y) + dy))
                 ++differing;
     EXPECT_GT(differing, 0) << "the body's text is drawn once the section is open";
 }
@@ -208,8 +210,8 @@ TEST_F(ButtonsSceneTest, TheOpenSectionSnapshotsIntoAFile)
     Run("wait 0.2\ntap Canvas/Page/Section/Title\nwait 0.5\n");
     auto* manager = Common::TextureSnapshot::TextureSnapshotManager::Instance();
     auto saved = manager->SaveObjectAsImage(UIDriver::Find("Canvas/Page/Section"),
-        Common::TextureSnapshot::Domain::SnapshotParams(".", Platform::Engine::Color32 { 236, 238, 245, 255 }, Vector2 { 24, 24 },
-            "common-ui-section-snapshot"));
+        Common::TextureSnapshot::Domain::SnapshotParams(
+            ".", Platform::Engine::Color32 { 236, 238, 245, 255 }, Vector2 { 24, 24 }, "common-ui-section-snapshot"));
     ASSERT_TRUE(saved.IsSuccess()) << saved.FirstError().MessageText();
     auto image = Load(saved.Value());
     auto size = RectTransform::Of(UIDriver::Find("Canvas/Page/Section"))->rect().size();

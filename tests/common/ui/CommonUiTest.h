@@ -4,15 +4,15 @@
 // and the time zone back to UTC afterwards.
 
 #include "framework/utility/DateTime.h"
-#include "platform/native/OpenUrl.h"
-#include "tests/framework/utility/DateTimePrinting.h"
-#include "tests/support/EngineFixture.h"
 #include "platform/engine/Time.h"
+#include "platform/native/OpenUrl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
+#include "tests/framework/utility/DateTimePrinting.h"
+#include "tests/support/EngineFixture.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -47,8 +47,7 @@ protected:
 
     static void Frame(int count = 1)
     {
-        for (int i = 0; i < count; ++i)
-            Platform::Engine::Engine::Step(1.0 / 60.0);
+        for (int i = 0; i < count; ++i) Platform::Engine::Engine::Step(1.0 / 60.0);
     }
 
     // What the system's URL opener was given, in order.
@@ -70,7 +69,8 @@ protected:
     Platform::Engine::GameObject* root() const { return canvas->gameObject(); }
 
     // A fixed-size rectangle anchored at its parent's bottom-left corner, its bottom-left corner at (x, y).
-    Platform::UI::RectTransform* Box(const std::string& name, Platform::Engine::GameObject* parent, float x, float y, float w, float h)
+    Platform::UI::RectTransform* Box(
+        const std::string& name, Platform::Engine::GameObject* parent, float x, float y, float w, float h)
     {
         auto* rect = Platform::UI::RectTransform::Of(Platform::UI::CreateUIObject(name, parent));
         rect->SetAnchors({ 0, 0 }, { 0, 0 });

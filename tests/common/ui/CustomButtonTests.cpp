@@ -79,13 +79,15 @@ TEST_F(CustomButtonTest, PressFadesImagesAndTextsOnTheClockAndReleaseFadesThemBa
     EXPECT_LT(midway, 1.0f);
     EXPECT_GT(midway, 0.7f);
     Run(0.06);
-    for (auto* graphic : std::vector<Platform::UI::Graphic*> { ownImage, icon, label }) EXPECT_FLOAT_EQ(graphic->color().a, 0.7f);
+    for (auto* graphic : std::vector<Platform::UI::Graphic*> { ownImage, icon, label })
+        EXPECT_FLOAT_EQ(graphic->color().a, 0.7f);
     EXPECT_EQ(clicks, 0);
 
     Release("Canvas/Button");
     EXPECT_EQ(clicks, 1);
     Run(0.11);
-    for (auto* graphic : std::vector<Platform::UI::Graphic*> { ownImage, icon, label }) EXPECT_FLOAT_EQ(graphic->color().a, 1.0f);
+    for (auto* graphic : std::vector<Platform::UI::Graphic*> { ownImage, icon, label })
+        EXPECT_FLOAT_EQ(graphic->color().a, 1.0f);
 }
 
 TEST_F(CustomButtonTest, ItsOwnImageFadesOnlyWhenVisibleAndNotExcluded)
@@ -106,7 +108,8 @@ TEST_F(CustomButtonTest, ItsOwnImageFadesOnlyWhenVisibleAndNotExcluded)
 
         Press("Canvas/Button");
         Run(0.2);
-        EXPECT_FLOAT_EQ(ownImage->color().a, c.pressedAlpha) << "own alpha " << c.alpha << (c.exclude ? " excluded" : "");
+        EXPECT_FLOAT_EQ(ownImage->color().a, c.pressedAlpha)
+            << "own alpha " << c.alpha << (c.exclude ? " excluded" : "");
         EXPECT_FLOAT_EQ(icon->color().a, 0.7f);
     }
 }
@@ -210,8 +213,10 @@ protected:
         GameObject* visual = Box("Visual", button->gameObject(), 0, 0, 100, 100)->gameObject();
         box = visual->AddComponent<CheckBox>();
         box->checkboxImage = visual->AddComponent<Image>();
-        box->checkedSprite = Platform::UI::Sprite::FromSvg("TestChecked", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
-        box->uncheckedSprite = Platform::UI::Sprite::FromSvg("TestUnchecked", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
+        box->checkedSprite = Platform::UI::Sprite::FromSvg(
+            "TestChecked", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+        box->uncheckedSprite = Platform::UI::Sprite::FromSvg(
+            "TestUnchecked", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
         box->checkMark = Box("Mark", visual, 0, 0, 50, 50)->gameObject();
         return button;
     }
@@ -220,7 +225,8 @@ protected:
         EXPECT_EQ(box->IsChecked(), checked);
         EXPECT_EQ(box->checkMark->activeSelf(), checked);
         // Only the colour: the alpha belongs to the press fade of the button the box sits in.
-        Color expected = checked ? Color::white : Color::FromBytes(153, 153, 153, 255), shown = box->checkboxImage->color();
+        Color expected = checked ? Color::white : Color::FromBytes(153, 153, 153, 255),
+              shown = box->checkboxImage->color();
         EXPECT_EQ((Color { shown.r, shown.g, shown.b, 1 }), expected);
         EXPECT_EQ(box->checkboxImage->sprite(), checked ? box->checkedSprite : box->uncheckedSprite);
     }

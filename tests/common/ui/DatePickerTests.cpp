@@ -38,7 +38,8 @@ protected:
 
         auto* pickerRect = Box("Picker", root(), 90, 2000, 900, 150);
         picker = pickerRect->gameObject()->AddComponent<DatePickerOrchestrator>();
-        for (int i = 0; i < 3; ++i) slots[i] = Slot(i == 0 ? "Left" : i == 1 ? "Middle" : "Right", 150.0f + 300.0f * float(i));
+        for (int i = 0; i < 3; ++i)
+            slots[i] = Slot(i == 0 ? "Left" : i == 1 ? "Middle" : "Right", 150.0f + 300.0f * float(i));
         picker->leftContainer = slots[0];
         picker->middleContainer = slots[1];
         picker->rightContainer = slots[2];
@@ -104,7 +105,10 @@ protected:
         return tile ? std::optional(tile->DateTime()) : std::nullopt;
     }
     // Every tile under the picker, visible or parked.
-    std::size_t TileCount() const { return picker->gameObject()->GetComponentsInChildren<DateDisplayObject>(true).size(); }
+    std::size_t TileCount() const
+    {
+        return picker->gameObject()->GetComponentsInChildren<DateDisplayObject>(true).size();
+    }
 
     void Settle() { Frame(30); }
     static void ReturnToForeground()
@@ -124,7 +128,8 @@ protected:
     std::vector<Date> reported;
 };
 
-const auto March5 = BrimwoodFramework::Utility::TimeUtils::DateTime(2024, 3, 5, 0, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Local);
+const auto March5 = BrimwoodFramework::Utility::TimeUtils::DateTime(
+    2024, 3, 5, 0, 0, 0, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Local);
 
 TEST_F(DatePickerTest, LimitsDecideTheTilesArrowsAndButtons)
 {
@@ -132,8 +137,8 @@ TEST_F(DatePickerTest, LimitsDecideTheTilesArrowsAndButtons)
         int past, future;
         bool left, right;
     };
-    for (const Case& c : { Case { -1, -1, true, true }, Case { 0, 0, false, false }, Case { 1, 2, true, true }, Case { 0, -1, false, true },
-             Case { -2, 3, false, true }, Case { 5, -7, true, false } }) {
+    for (const Case& c : { Case { -1, -1, true, true }, Case { 0, 0, false, false }, Case { 1, 2, true, true },
+             Case { 0, -1, false, true }, Case { -2, 3, false, true }, Case { 5, -7, true, false } }) {
         SCOPED_TRACE(testing::Message() << c.past << " / " << c.future);
         SetUpPicker(c.past, c.future);
         EXPECT_EQ(picker->CurrentDate(), March5);

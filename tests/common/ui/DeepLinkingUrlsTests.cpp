@@ -8,14 +8,14 @@
 #include <stdexcept>
 
 using namespace Common::DeepLinkingUtils;
+using BrimwoodFramework::Utility::TimeUtils::DateTime;
+using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 using Common::Database::Utility::MatchesFilterInfo;
 using Common::DeepLinkingUtils::Domain::DeepLinkingSource;
 using Common::DeepLinkingUtils::Domain::DeepLinkingType;
 using Common::Dtos::SportType;
 using Platform::Engine::LogCapture;
 using Platform::Engine::LogLevel;
-using BrimwoodFramework::Utility::TimeUtils::DateTime;
-using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST_F(DeepLinkingUrlsTest, ExtractsAppLinksFromEveryAcceptedFormAndRefusesTheRe
         { "zentor://open/zentor/events/" + G(), DeepLinkingType::Matches, G(), events, "" },
         { "https://x.example/zentor/matches/" + G(), DeepLinkingType::Matches, G(), events, "" },
         { "https://x.example/velmorsports/tickets/" + G(), DeepLinkingType::Tickets, G(), strategies, "" },
-        { "https://x.example/zentor/strategies/" + G() + "/more/segments", DeepLinkingType::Tickets, G(), strategies, "" },
+        { "https://x.example/zentor/strategies/" + G() + "/more/segments", DeepLinkingType::Tickets, G(), strategies,
+            "" },
         // Every standard GUID form, kept as written.
         { "https://x.example/zentor/strategies/{" + G() + "}", DeepLinkingType::Tickets, "{" + G() + "}",
             Base + "/zentor/strategies/{" + G() + "}", "" },
@@ -76,7 +77,8 @@ TEST_F(DeepLinkingUrlsTest, ExtractsAppLinksFromEveryAcceptedFormAndRefusesTheRe
         { "https://x.example/zentor//events/", std::nullopt, "", "", badFormat },
         { "https://x.example", std::nullopt, "", "", badFormat },
         { "mailto:support@zentor.app", std::nullopt, "", "", badFormat },
-        { "https://x.example/zentor/events/filters?vip=1", std::nullopt, "", "", "Invalid or missing date in query parameters." },
+        { "https://x.example/zentor/events/filters?vip=1", std::nullopt, "", "",
+            "Invalid or missing date in query parameters." },
         { "zentor/events/" + G(), std::nullopt, "", "", "Invalid or null URI provided." },
         { "https://x.example/zentor/events/ " + G(), std::nullopt, "", "", "Invalid or null URI provided." },
         { "", std::nullopt, "", "", "Invalid or null URI provided." },
@@ -156,7 +158,8 @@ TEST_F(DeepLinkingUrlsTest, ReadsTheFilterParametersOfTheQuery)
             EXPECT_EQ(filter->SportTypes(), c.sports);
             EXPECT_EQ(log.Messages(LogLevel::Warning), c.warnings);
         } else {
-            EXPECT_EQ(log.Messages(LogLevel::Info), std::vector<std::string> { "Invalid or missing date in query parameters." });
+            EXPECT_EQ(log.Messages(LogLevel::Info),
+                std::vector<std::string> { "Invalid or missing date in query parameters." });
         }
     }
 }
@@ -178,7 +181,8 @@ TEST_F(DeepLinkingUrlsTest, BuildsIdentifierLinksAndRefusesUnusableIdentifiers)
 {
     EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::Matches, G()), Base + "/zentor/events/" + G());
     EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::Tickets, G()), Base + "/zentor/strategies/" + G());
-    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::MatchesFiltering, G()), Base + "/zentor/events/" + G());
+    EXPECT_EQ(
+        DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::MatchesFiltering, G()), Base + "/zentor/events/" + G());
 
     for (std::string bad : { "", "a/b", "/", ".", ".." }) {
         SCOPED_TRACE(bad);
@@ -191,15 +195,19 @@ TEST_F(DeepLinkingUrlsTest, BuildsIdentifierLinksAndRefusesUnusableIdentifiers)
 TEST_F(DeepLinkingUrlsTest, BuildsFilterLinksWithDateVipAndSportsInOrder)
 {
     const std::string filters = Base + "/zentor/events/filters?";
-    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::MatchesFiltering, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt)),
+    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(
+                  DeepLinkingType::MatchesFiltering, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt)),
         filters + "date=05-03-2024&vip=0");
     EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::MatchesFiltering,
-                  MatchesFilterInfo(Local(2024, 12, 31, 23, 59), true, std::vector { SportType::Football, SportType::TableTennis, SportType::NFL })),
+                  MatchesFilterInfo(Local(2024, 12, 31, 23, 59), true,
+                      std::vector { SportType::Football, SportType::TableTennis, SportType::NFL })),
         filters + "date=31-12-2024&vip=1&sports=football,tabletennis,nfl");
 
     LogCapture log;
     EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::MatchesFiltering, std::nullopt), "");
-    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::Tickets, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt)), "");
+    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(
+                  DeepLinkingType::Tickets, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt)),
+        "");
     EXPECT_EQ(log.Messages(LogLevel::Error),
         (std::vector<std::string> { "FilterInfo is null.", "Invalid type for MatchesFilterInfo deep linking." }));
 }
@@ -207,7 +215,8 @@ TEST_F(DeepLinkingUrlsTest, BuildsFilterLinksWithDateVipAndSportsInOrder)
 TEST_F(DeepLinkingUrlsTest, BuiltLinksFollowTheWebBaseUrlSetting)
 {
     DeepLinkingUrls::SetWebBaseUrl("https://example.org/");
-    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::Tickets, G()), "https://example.org/zentor/strategies/" + G());
+    EXPECT_EQ(DeepLinkingUrls::CreateDeepLinkingUrl(DeepLinkingType::Tickets, G()),
+        "https://example.org/zentor/strategies/" + G());
     auto data = DeepLinkingUrls::ExtractDeepLinkingData("https://zentor.app/zentor/events/" + G());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Url(), "https://example.org/zentor/events/" + G());
@@ -260,7 +269,8 @@ TEST_F(DeepLinkingUrlsTest, DataMadeFromAnIdentifierOrAFilter)
     EXPECT_EQ(ticket.Url(), Base + "/zentor/strategies/" + G());
     EXPECT_FALSE(ticket.MatchesFilterInfo());
 
-    Domain::DeepLinkingData filtered(DeepLinkingType::MatchesFiltering, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt));
+    Domain::DeepLinkingData filtered(
+        DeepLinkingType::MatchesFiltering, MatchesFilterInfo(Local(2024, 3, 5), false, std::nullopt));
     EXPECT_EQ(filtered.Id(), "");
     ASSERT_TRUE(filtered.MatchesFilterInfo());
     EXPECT_EQ(filtered.Url(), Base + "/zentor/events/filters?date=05-03-2024&vip=0");
@@ -273,9 +283,8 @@ protected:
     void SetUp() override
     {
         DeepLinkingUrlsTest::SetUp();
-        intake = DeepLinkingUrls::DeepLinkOpened().Connect([this](const Uri& uri, DeepLinkingSource source) {
-            received.emplace_back(uri.OriginalString(), source);
-        });
+        intake = DeepLinkingUrls::DeepLinkOpened().Connect(
+            [this](const Uri& uri, DeepLinkingSource source) { received.emplace_back(uri.OriginalString(), source); });
     }
 
     std::vector<std::pair<std::string, DeepLinkingSource>> received;
@@ -287,9 +296,9 @@ TEST_F(OpenUrlTest, AppLinksGoToTheIntakeWithTheirSource)
     std::string link = "https://zentor.app/zentor/strategies/" + G();
     DeepLinkingUrls::OpenUrl(link, DeepLinkingSource::PushNotifications);
     DeepLinkingUrls::OpenUrl("zentor://open/zentor/events/filters?date=05-03-2024", DeepLinkingSource::SocialLinks);
-    EXPECT_EQ(received, (std::vector<std::pair<std::string, DeepLinkingSource>> {
-                            { link, DeepLinkingSource::PushNotifications },
-                            { "zentor://open/zentor/events/filters?date=05-03-2024", DeepLinkingSource::SocialLinks } }));
+    EXPECT_EQ(received,
+        (std::vector<std::pair<std::string, DeepLinkingSource>> { { link, DeepLinkingSource::PushNotifications },
+            { "zentor://open/zentor/events/filters?date=05-03-2024", DeepLinkingSource::SocialLinks } }));
     EXPECT_TRUE(openedUrls.empty());
 }
 
@@ -337,9 +346,11 @@ TEST_F(OpenUrlTest, EmptyTextDoesNothing)
 
 TEST_F(OpenUrlTest, AFailingIntakeNeverThrowsOutOfOpenUrl)
 {
-    intake = DeepLinkingUrls::DeepLinkOpened().Connect([](const Uri&, DeepLinkingSource) { throw std::runtime_error("boom"); });
+    intake = DeepLinkingUrls::DeepLinkOpened().Connect(
+        [](const Uri&, DeepLinkingSource) { throw std::runtime_error("boom"); });
     LogCapture log;
-    EXPECT_NO_THROW(DeepLinkingUrls::OpenUrl("https://zentor.app/zentor/events/" + G(), DeepLinkingSource::SocialLinks));
+    EXPECT_NO_THROW(
+        DeepLinkingUrls::OpenUrl("https://zentor.app/zentor/events/" + G(), DeepLinkingSource::SocialLinks));
     EXPECT_TRUE(log.Contains("OpenUrl failed: boom"));
 }
 
@@ -395,8 +406,9 @@ TEST(UriTest, RecognisesTheStandardGuidForms)
     for (const char* guid : { "0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5BD9CB469FA16570867728950E",
              "{0f8fad5b-d9cb-469f-a165-70867728950e}", "(0f8fad5b-d9cb-469f-a165-70867728950e)" })
         EXPECT_TRUE(IsGuid(guid)) << guid;
-    for (const char* other : { "", "12345", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bd9cb-469f-a165-70867728950e-",
-             "g f8fad5b-d9cb-469f-a165-70867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950e)",
-             "[0f8fad5b-d9cb-469f-a165-70867728950e]", "0f8fad5b-d9cb-469f-a165-70867728950g" })
+    for (const char* other :
+        { "", "12345", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bd9cb-469f-a165-70867728950e-",
+            "g f8fad5b-d9cb-469f-a165-70867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950e)",
+            "[0f8fad5b-d9cb-469f-a165-70867728950e]", "0f8fad5b-d9cb-469f-a165-70867728950g" })
         EXPECT_FALSE(IsGuid(other)) << other;
 }

@@ -45,9 +45,8 @@ protected:
         ButtonSceneTest::SetUp();
         row = MakeButton<NotificationPayloadDisplay>(1);
         row->textDisplay = label;
-        intake = DeepLinkingUrls::DeepLinkOpened().Connect([this](const Uri& uri, DeepLinkingSource source) {
-            received.emplace_back(uri.OriginalString(), source);
-        });
+        intake = DeepLinkingUrls::DeepLinkOpened().Connect(
+            [this](const Uri& uri, DeepLinkingSource source) { received.emplace_back(uri.OriginalString(), source); });
         Frame();
     }
 
@@ -72,7 +71,8 @@ TEST_F(PayloadDisplayTest, AnAppLinkPayloadNavigatesInsideTheApp)
     row->Initialise(link);
     EXPECT_EQ(label->text(), "strategies/0f8fad5b-d9cb-469f-a165-70867728950e");
     Tap(row);
-    EXPECT_EQ(received, (std::vector<std::pair<std::string, DeepLinkingSource>> { { link, DeepLinkingSource::LocalNotifications } }));
+    EXPECT_EQ(received,
+        (std::vector<std::pair<std::string, DeepLinkingSource>> { { link, DeepLinkingSource::LocalNotifications } }));
     EXPECT_TRUE(openedUrls.empty());
 }
 

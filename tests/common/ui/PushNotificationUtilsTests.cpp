@@ -23,8 +23,8 @@ TEST_F(PushNotificationUtilsTest, NamesOfTopicsChannelAndDataKeys)
     using Data = PushNotificationUtils::Data;
     EXPECT_EQ((std::vector<std::string_view> { Data::Id, Data::Title, Data::Body, Data::IsCloudSaved, Data::DeepLinkUrl,
                   Data::UtcDateTime, Data::UrlPayloads, Data::AndroidChannelId, Data::Topic }),
-        (std::vector<std::string_view> { "id", "title", "body", "isCloudSaved", "deepLinkUrl", "utcDateTime", "urlPayloads",
-            "androidChannelId", "topic" }));
+        (std::vector<std::string_view> { "id", "title", "body", "isCloudSaved", "deepLinkUrl", "utcDateTime",
+            "urlPayloads", "androidChannelId", "topic" }));
 }
 
 TEST_F(PushNotificationUtilsTest, CompletesUrlsWrittenWithoutAScheme)
@@ -40,8 +40,7 @@ TEST_F(PushNotificationUtilsTest, CompletesUrlsWrittenWithoutAScheme)
         // A colon after letters reads as a scheme.
         { "localhost:8080/x", "localhost:8080/x" },
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(EnsureUrlHasScheme(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(EnsureUrlHasScheme(text), expected) << text;
 }
 
 TEST_F(PushNotificationUtilsTest, LabelsPayloadUrlsShortly)
@@ -64,6 +63,5 @@ TEST_F(PushNotificationUtilsTest, LabelsPayloadUrlsShortly)
         { "not a url", "not a url" },
         { "", "" },
     };
-    for (const auto& [url, label] : cases)
-        EXPECT_EQ(GetDisplayUrl(url), label) << url;
+    for (const auto& [url, label] : cases) EXPECT_EQ(GetDisplayUrl(url), label) << url;
 }

@@ -332,7 +332,8 @@ TEST_F(ScrollTest, ScrollDotsFollowThePageNearestToThePosition)
         float x;
         int index;
     };
-    for (const Case& c : std::vector<Case> { { 0.375f, 2 }, { 0.625f, 2 }, { 0.875f, 4 }, { -0.5f, 0 }, { 1.7f, 4 }, { 0.3f, 1 } }) {
+    for (const Case& c :
+        std::vector<Case> { { 0.375f, 2 }, { 0.625f, 2 }, { 0.875f, 4 }, { -0.5f, 0 }, { 1.7f, 4 }, { 0.3f, 1 } }) {
         pager->OnScrollMovement({ c.x, 0 });
         EXPECT_EQ(pager->currentIndex, c.index) << c.x;
         EXPECT_EQ(dots->Find("Selected")->GetSiblingIndex(), c.index) << c.x;

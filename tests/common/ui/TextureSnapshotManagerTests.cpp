@@ -40,8 +40,8 @@ Image DecodeFile(const std::string& path, bool jpeg = false)
 
 bool Near(Color32 a, Color32 b, int tolerance = 0)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance
-        && std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+        std::abs(a.a - b.a) <= tolerance;
 }
 
 class TextureSnapshotTest : public CommonUiSceneTest {
@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         CommonUiSceneTest::SetUp();
-        Platform::Engine::Time::SetVirtualUtcNow(std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) + std::chrono::hours(12));
+        Platform::Engine::Time::SetVirtualUtcNow(
+            std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) + std::chrono::hours(12));
         manager = TextureSnapshotManager::Instance();
         folder = home.Root() + "/exports";
     }
@@ -72,7 +73,10 @@ protected:
     {
         GameObject* card = ColourBox("Card", Red, 200, 100);
         card->AddComponent<Platform::UI::RectMask2D>();
-        Box("Overflow", card, 150, 0, 80, 100)->gameObject()->AddComponent<Platform::UI::Image>()->SetColor(Green.ToColor());
+        Box("Overflow", card, 150, 0, 80, 100)
+            ->gameObject()
+            ->AddComponent<Platform::UI::Image>()
+            ->SetColor(Green.ToColor());
         return card->AddComponent<Common::Tickets::TicketDisplay>();
     }
 
@@ -131,7 +135,8 @@ TEST(TextureSnapshotFileNameTest, KeepsOnlyCharactersSafeInAFileName)
 
     using BrimwoodFramework::Utility::TimeUtils::DateTime;
     DateTime now(2024, 3, 5, 21, 7, 9, BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Local);
-    EXPECT_EQ(TextureSnapshotManager::TicketFileName(now, "Evening/Combo", "id-7"), "05-Mar-2024-Evening_Combo-id-7.png");
+    EXPECT_EQ(
+        TextureSnapshotManager::TicketFileName(now, "Evening/Combo", "id-7"), "05-Mar-2024-Evening_Combo-id-7.png");
     EXPECT_EQ(TextureSnapshotManager::ObjectFileName(now, "Table", ""), "05-Mar-2024-21-07-09-Table.png");
     EXPECT_EQ(TextureSnapshotManager::ObjectFileName(now, "Table", "export"), "export.png");
     EXPECT_EQ(TextureSnapshotManager::ObjectFileName(now, "Table", "export.png"), "export.png");
@@ -145,7 +150,8 @@ TEST_F(TextureSnapshotTest, SavedObjectIsItsSizePlusMarginsOverTheBackground)
     GameObject* box = ColourBox("Box", Red, 200, 100);
     LogCapture log;
 
-    auto saved = manager->SaveObjectAsImage(box, SnapshotParams(folder, Blue, Platform::Engine::Vector2 { 20, 10 }, "box"));
+    auto saved =
+        manager->SaveObjectAsImage(box, SnapshotParams(folder, Blue, Platform::Engine::Vector2 { 20, 10 }, "box"));
 
     ASSERT_TRUE(saved.IsSuccess()) << saved.FirstError().MessageText();
     EXPECT_EQ(saved.Value(), folder + "/box.png");
@@ -227,7 +233,9 @@ TEST_F(TextureSnapshotTest, ALargeCardIsScaledDownWholeToTheMaximumTextureSize)
 TEST_F(TextureSnapshotTest, TicketFileIsNamedAfterTheDayTheNameAndTheIdAndStaysInsideTheFolder)
 {
     auto* card = Common::Tickets::TicketDisplayPrefab::Create(root());
-    card->Initialise(Common::Tickets::Domain::TicketDisplayData("id/../7", "../Weekend 1/2", DateTime::Now(), DateTime::Now(), {}), false);
+    card->Initialise(
+        Common::Tickets::Domain::TicketDisplayData("id/../7", "../Weekend 1/2", DateTime::Now(), DateTime::Now(), {}),
+        false);
     Frame();
 
     auto saved = manager->SaveTicketLocally(*card, SnapshotParams(folder));
@@ -249,13 +257,15 @@ TEST_F(TextureSnapshotTest, TicketFileIsNamedAfterTheDayTheNameAndTheIdAndStaysI
 TEST_F(TextureSnapshotTest, TheTicketTextureEncodesAsJpegOverItsBackground)
 {
     auto* card = ColourBox("Card", Red, 200, 100)->AddComponent<Common::Tickets::TicketDisplay>();
-    auto texture = manager->GetTicketTexture(*card, SnapshotParams(folder, Color32 { 255, 255, 255, 255 }, Platform::Engine::Vector2 { 16, 16 }));
+    auto texture = manager->GetTicketTexture(
+        *card, SnapshotParams(folder, Color32 { 255, 255, 255, 255 }, Platform::Engine::Vector2 { 16, 16 }));
     ASSERT_TRUE(texture);
 
     auto jpeg = texture->EncodeToJPG(90);
     ASSERT_TRUE(jpeg);
     std::string path = folder + "/share.jpg";
-    ASSERT_FALSE(Platform::Engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(jpeg.Value().data()), jpeg.Value().size())));
+    ASSERT_FALSE(Platform::Engine::WriteFileAtomic(
+        path, std::string_view(reinterpret_cast<const char*>(jpeg.Value().data()), jpeg.Value().size())));
 
     Image decoded = DecodeFile(path, true);
     ASSERT_EQ(decoded.Width(), 232);
@@ -272,7 +282,8 @@ TEST_F(TextureSnapshotTest, AFailedWriteCleansUpAndTheNextImageIsClean)
     fs::create_directories(folder + "/blocked.png");
     home.Write(home.Root() + "/plain-file", "x");
 
-    for (const auto& params : { SnapshotParams(folder, Blue, std::nullopt, "blocked"), SnapshotParams(home.Root() + "/plain-file/sub", Blue) }) {
+    for (const auto& params : { SnapshotParams(folder, Blue, std::nullopt, "blocked"),
+             SnapshotParams(home.Root() + "/plain-file/sub", Blue) }) {
         LogCapture log;
         auto failed = manager->SaveObjectAsImage(red, params);
         ASSERT_TRUE(failed.IsFailure()) << params.FolderPath;
@@ -285,7 +296,8 @@ TEST_F(TextureSnapshotTest, AFailedWriteCleansUpAndTheNextImageIsClean)
 
     red->SetActive(false);
     GameObject* green = ColourBox("Green", Green, 100, 50);
-    auto saved = manager->SaveObjectAsImage(green, SnapshotParams(folder, Blue, Platform::Engine::Vector2 { 50, 25 }, "after"));
+    auto saved =
+        manager->SaveObjectAsImage(green, SnapshotParams(folder, Blue, Platform::Engine::Vector2 { 50, 25 }, "after"));
     ASSERT_TRUE(saved.IsSuccess());
     Image png = DecodeFile(saved.Value());
     ASSERT_EQ(png.Width(), 200);

@@ -48,15 +48,18 @@ protected:
     {
         std::vector<TicketMatchData> liga;
         liga.emplace_back("Real Madrid", "Barcelona", At(2024, 3, 5, 21, 0), ball,
-            std::vector { TicketPredictionData("Both teams to score", WinStatus::Win), TicketPredictionData("Over 2.5 goals", WinStatus::Loss) });
-        liga.emplace_back("Sevilla", "Valencia", At(2024, 3, 5, 19, 30), ball, std::vector { TicketPredictionData("Sevilla win", WinStatus::Undefined) });
+            std::vector { TicketPredictionData("Both teams to score", WinStatus::Win),
+                TicketPredictionData("Over 2.5 goals", WinStatus::Loss) });
+        liga.emplace_back("Sevilla", "Valencia", At(2024, 3, 5, 19, 30), ball,
+            std::vector { TicketPredictionData("Sevilla win", WinStatus::Undefined) });
         std::vector<TicketMatchData> cup;
-        cup.emplace_back("Inter", "Milan", At(2024, 3, 6, 8, 45), nullptr, std::vector { TicketPredictionData("Draw", WinStatus::Win) });
+        cup.emplace_back("Inter", "Milan", At(2024, 3, 6, 8, 45), nullptr,
+            std::vector { TicketPredictionData("Draw", WinStatus::Win) });
         std::vector<TicketCompetitionData> competitions;
         competitions.emplace_back(std::move(liga), "La Liga", flag);
         competitions.emplace_back(std::move(cup), "Coppa Italia", nullptr);
-        return TicketDisplayData("7d3c1f0e-0b6a-4bb1-9f0e-3a2f5c6d7e81", "Evening Combo", At(2024, 3, 5, 18, 0), At(2024, 3, 6, 9, 0),
-            std::move(competitions));
+        return TicketDisplayData("7d3c1f0e-0b6a-4bb1-9f0e-3a2f5c6d7e81", "Evening Combo", At(2024, 3, 5, 18, 0),
+            At(2024, 3, 6, 9, 0), std::move(competitions));
     }
 
     GameObject* cardObject() const { return card->gameObject(); }
@@ -108,18 +111,20 @@ TEST_F(TicketDisplayTest, BuildsTheCardFromTheRecords)
     EXPECT_FALSE(italian->sportIcon->gameObject()->activeSelf());
 
     std::vector<std::string> rows;
-    for (auto* row : Rows())
-        rows.push_back(row->predictionText->text());
-    EXPECT_EQ(rows, (std::vector<std::string> { "Both teams to score <sprite=0>", "Over 2.5 goals <sprite=1>", "Sevilla win", "Draw <sprite=0>" }));
+    for (auto* row : Rows()) rows.push_back(row->predictionText->text());
+    EXPECT_EQ(rows,
+        (std::vector<std::string> {
+            "Both teams to score <sprite=0>", "Over 2.5 goals <sprite=1>", "Sevilla win", "Draw <sprite=0>" }));
 }
 
 TEST_F(TicketDisplayTest, HiddenDataLocksOnlyUndecidedRows)
 {
     card->Initialise(Evening(), true);
     std::vector<std::string> rows;
-    for (auto* row : Rows())
-        rows.push_back(row->predictionText->text());
-    EXPECT_EQ(rows, (std::vector<std::string> { "Both teams to score <sprite=0>", "Over 2.5 goals <sprite=1>", "Locked insight", "Draw <sprite=0>" }));
+    for (auto* row : Rows()) rows.push_back(row->predictionText->text());
+    EXPECT_EQ(rows,
+        (std::vector<std::string> {
+            "Both teams to score <sprite=0>", "Over 2.5 goals <sprite=1>", "Locked insight", "Draw <sprite=0>" }));
 }
 
 TEST_F(TicketDisplayTest, InitialisingAgainReplacesWhatWasBuilt)
@@ -128,10 +133,12 @@ TEST_F(TicketDisplayTest, InitialisingAgainReplacesWhatWasBuilt)
     std::size_t children = cardObject()->childCount();
 
     std::vector<TicketMatchData> matches;
-    matches.emplace_back("A", "B", At(2024, 4, 1, 12, 0), nullptr, std::vector { TicketPredictionData("Win", WinStatus::Win) });
+    matches.emplace_back(
+        "A", "B", At(2024, 4, 1, 12, 0), nullptr, std::vector { TicketPredictionData("Win", WinStatus::Win) });
     std::vector<TicketCompetitionData> one;
     one.emplace_back(std::move(matches), "Cup", nullptr);
-    card->Initialise(TicketDisplayData("T2", "Single", At(2024, 4, 1, 0, 0), At(2024, 4, 1, 23, 0), std::move(one)), false);
+    card->Initialise(
+        TicketDisplayData("T2", "Single", At(2024, 4, 1, 0, 0), At(2024, 4, 1, 23, 0), std::move(one)), false);
     Frame();
 
     EXPECT_EQ(cardObject()->childCount(), children - 2);
@@ -164,7 +171,8 @@ TEST_F(TicketDisplayTest, RendersTheCardToPng)
     EXPECT_EQ(image.PixelAt(8, 8), card->gameObject()->GetComponent<Image>()->color().ToColor32());
     // The purple badge (its text is drawn over the middle, so look near its left edge).
     Rect badge = card->statusImage->rectTransform()->WorldRect();
-    EXPECT_EQ(image.PixelAt(int(badge.xMin() - cardRect.xMin() + 6), int(cardRect.yMax() - badge.center().y)), card->_purpleColor.ToColor32());
+    EXPECT_EQ(image.PixelAt(int(badge.xMin() - cardRect.xMin() + 6), int(cardRect.yMax() - badge.center().y)),
+        card->_purpleColor.ToColor32());
     // The one separator line between the two competitions.
     EXPECT_EQ(at(card->TicketObjects()[1].Get()), card->lineTemplate->GetComponent<Image>()->color().ToColor32());
 

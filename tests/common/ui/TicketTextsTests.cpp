@@ -17,13 +17,13 @@ DateTime At(int y, int mo, int d, int h = 12, int mi = 0) { return DateTime(y, m
 
 // One competition per list of outcomes, one match per outcome list entry... kept simple: every prediction in
 // its own match of one competition.
-TicketDisplayData Ticket(std::vector<std::vector<WinStatus>> matches, DateTime start = At(2024, 3, 5, 9), DateTime end = At(2024, 3, 5, 22))
+TicketDisplayData Ticket(
+    std::vector<std::vector<WinStatus>> matches, DateTime start = At(2024, 3, 5, 9), DateTime end = At(2024, 3, 5, 22))
 {
     std::vector<TicketMatchData> built;
     for (const auto& outcomes : matches) {
         std::vector<TicketPredictionData> predictions;
-        for (auto outcome : outcomes)
-            predictions.emplace_back("Over 2.5", outcome);
+        for (auto outcome : outcomes) predictions.emplace_back("Over 2.5", outcome);
         built.emplace_back("Home", "Away", At(2024, 3, 5, 20, 45), nullptr, std::move(predictions));
     }
     std::vector<TicketCompetitionData> competitions;
@@ -44,13 +44,14 @@ TEST(TicketTextsTest, HeaderCountsBadgeAndDates)
         TicketBadge badge;
     };
     const std::vector<Case> cases {
-        { "one undecided", Ticket({ { WinStatus::Undefined } }), "\u2022 1 event", "\u2022 1 insight", "TBD", TicketBadge::Pending },
-        { "two won one lost", Ticket({ { WinStatus::Win, WinStatus::Loss }, { WinStatus::Win } }), "\u2022 2 events", "\u2022 3 insights", "2 / 3",
-            TicketBadge::Lost },
-        { "three won", Ticket({ { WinStatus::Win }, { WinStatus::Win }, { WinStatus::Win } }), "\u2022 3 events", "\u2022 3 insights", "3 / 3",
-            TicketBadge::Won },
-        { "undecided beats lost", Ticket({ { WinStatus::Loss, WinStatus::Undefined } }), "\u2022 1 event", "\u2022 2 insights", "TBD",
+        { "one undecided", Ticket({ { WinStatus::Undefined } }), "\u2022 1 event", "\u2022 1 insight", "TBD",
             TicketBadge::Pending },
+        { "two won one lost", Ticket({ { WinStatus::Win, WinStatus::Loss }, { WinStatus::Win } }), "\u2022 2 events",
+            "\u2022 3 insights", "2 / 3", TicketBadge::Lost },
+        { "three won", Ticket({ { WinStatus::Win }, { WinStatus::Win }, { WinStatus::Win } }), "\u2022 3 events",
+            "\u2022 3 insights", "3 / 3", TicketBadge::Won },
+        { "undecided beats lost", Ticket({ { WinStatus::Loss, WinStatus::Undefined } }), "\u2022 1 event",
+            "\u2022 2 insights", "TBD", TicketBadge::Pending },
         { "no predictions", Ticket({ {} }), "\u2022 1 event", "\u2022 0 insights", "0 / 0", TicketBadge::Won },
         { "no matches", Ticket({}), "\u2022 0 events", "\u2022 0 insights", "0 / 0", TicketBadge::Won },
     };
@@ -66,8 +67,10 @@ TEST(TicketTextsTest, HeaderCountsBadgeAndDates)
     }
 
     // An evening-to-morning period spans two calendar days.
-    EXPECT_EQ(TicketTexts::Header(Ticket({}, At(2024, 3, 5, 21), At(2024, 3, 6, 8))).dateText, "Interval: 05.03.2024 - 06.03.2024");
-    EXPECT_EQ(TicketTexts::Header(Ticket({}, At(2024, 12, 31, 0), At(2024, 12, 31, 23, 59))).dateText, "Date: 31.12.2024");
+    EXPECT_EQ(TicketTexts::Header(Ticket({}, At(2024, 3, 5, 21), At(2024, 3, 6, 8))).dateText,
+        "Interval: 05.03.2024 - 06.03.2024");
+    EXPECT_EQ(
+        TicketTexts::Header(Ticket({}, At(2024, 12, 31, 0), At(2024, 12, 31, 23, 59))).dateText, "Date: 31.12.2024");
 }
 
 TEST(TicketTextsTest, RowsAndMatchLines)

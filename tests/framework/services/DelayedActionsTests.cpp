@@ -40,10 +40,11 @@ TEST_F(DelayedActionsTest, RealtimeConditionsPollEvery20Milliseconds)
 {
     int checks = 0;
     bool done = false;
-    DelayedActions::DelayUntilFalseRealtime([&] { done = true; }, [&] {
-        ++checks;
-        return checks < 3;
-    });
+    DelayedActions::DelayUntilFalseRealtime([&] { done = true; },
+        [&] {
+            ++checks;
+            return checks < 3;
+        });
     Engine::RunFor(0.1, 0.005); // 20 frames
     EXPECT_TRUE(done);
     EXPECT_EQ(checks, 3);

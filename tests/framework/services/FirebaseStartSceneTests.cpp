@@ -58,11 +58,14 @@ protected:
         Platform::Engine::SceneManager::LoadScene("Start", [this](Platform::Engine::Scene&) {
             GameObject::Create("DynamicFPSManager")->AddComponent<Settings::DynamicFPSManager>();
             GameObject* services = GameObject::Create("Services");
-            GameObject::Create("FirebaseServices", services)->AddComponent<FirebaseSDK::FirebaseServices>()->SetServiceType(ServiceType::Firebase);
+            GameObject::Create("FirebaseServices", services)
+                ->AddComponent<FirebaseSDK::FirebaseServices>()
+                ->SetServiceType(ServiceType::Firebase);
             GameObject::Create("RemoteConfigManager", services)
                 ->AddComponent<FirebaseSDK::RemoteConfigManager>()
                 ->SetServiceType(ServiceType::RemoteConfig);
-            updater = GameObject::Create("AppUpdaterManager", services)->AddComponent<AutomaticUpdates::AppUpdaterManager>();
+            updater =
+                GameObject::Create("AppUpdaterManager", services)->AddComponent<AutomaticUpdates::AppUpdaterManager>();
             updater->SetServiceType(ServiceType::AppUpdater);
 
             auto* initializer = GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
@@ -77,7 +80,10 @@ protected:
         });
     }
 
-    static std::string Initialised(const char* name) { return BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor(name) + " initialised."; }
+    static std::string Initialised(const char* name)
+    {
+        return BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor(name) + " initialised.";
+    }
 
     // The position of each message in the captured log (-1 when absent).
     static std::vector<long> Positions(const LogCapture& capture, const std::vector<std::string>& messages)
@@ -85,7 +91,8 @@ protected:
         auto entries = capture.Entries();
         std::vector<long> positions;
         for (const auto& message : messages) {
-            auto it = std::find_if(entries.begin(), entries.end(), [&](auto& entry) { return entry.Message == message; });
+            auto it =
+                std::find_if(entries.begin(), entries.end(), [&](auto& entry) { return entry.Message == message; });
             positions.push_back(it == entries.end() ? -1 : long(it - entries.begin()));
         }
         return positions;
@@ -138,12 +145,14 @@ TEST_F(FirebaseStartSceneTest, OnceRunningEventsAreLoggedAndRemoteChangesAreRead
     ASSERT_TRUE(PumpUntil([&] { return allReported; }));
 
     FirebaseSDK::FirebaseServices::SendEvent(FirebaseSDK::AnalyticsEvents::TicketClicked("t-1", std::string(140, 'n')));
-    FirebaseSDK::FirebaseServices::SendEvent(FirebaseSDK::AnalyticsEvents::MatchClicked("m-1", "Tennis", "ATP", "Alpha", "Beta"));
+    FirebaseSDK::FirebaseServices::SendEvent(
+        FirebaseSDK::AnalyticsEvents::MatchClicked("m-1", "Tennis", "ATP", "Alpha", "Beta"));
     std::ifstream file(Platform::Firebase::Analytics::FirebaseAnalytics::EventLogPath());
     std::vector<nlohmann::json> events;
     for (std::string line; std::getline(file, line);) events.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]["parameters"][1], (nlohmann::json { { "name", "TicketName" }, { "string", std::string(100, 'n') } }));
+    EXPECT_EQ(
+        events[0]["parameters"][1], (nlohmann::json { { "name", "TicketName" }, { "string", std::string(100, 'n') } }));
     EXPECT_EQ(events[1]["parameters"][3], (nlohmann::json { { "name", "Teams" }, { "string", "Alpha - Beta" } }));
 
     // The editors lower the critical version while the app runs.

@@ -1,10 +1,10 @@
+#include "framework/services/common/ScriptedService.h"
 #include "framework/services/common/ServicesInitializer.h"
 #include "framework/services/settings/DynamicFPSManager.h"
 #include "framework/utility/MessagesUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/FrameworkTest.h"
-#include "framework/services/common/ScriptedService.h"
 
 using namespace BrimwoodFramework::Services::Common;
 using namespace Platform::Engine;
@@ -28,7 +28,8 @@ protected:
         initializer->pendingServices = std::move(pending);
         initializer->mandatoryServices = std::move(mandatory);
         initializerObject = object;
-        mandatoryConnection = initializer->onMandatoryServicesInitialised.Connect([this] { events.push_back("mandatory"); });
+        mandatoryConnection =
+            initializer->onMandatoryServicesInitialised.Connect([this] { events.push_back("mandatory"); });
         allConnection = initializer->onAllServicesInitialised.Connect([this] { events.push_back("all"); });
         return initializer;
     }
@@ -76,7 +77,8 @@ TEST_F(InitializerTest, StartsInPrerequisiteOrderThroughSyncDelayedFailingThrowi
     EXPECT_TRUE(events.empty());
 
     Engine::RunFor(0.5);
-    EXPECT_EQ(StartLog(), (std::vector<std::string> { "Firebase", "Advertising", "RemoteConfig", "AppUpdater", "Notifications" }));
+    EXPECT_EQ(StartLog(),
+        (std::vector<std::string> { "Firebase", "Advertising", "RemoteConfig", "AppUpdater", "Notifications" }));
     EXPECT_EQ(events, (std::vector<std::string> { "mandatory" }));
     EXPECT_TRUE(initializerObject);
 
@@ -84,12 +86,14 @@ TEST_F(InitializerTest, StartsInPrerequisiteOrderThroughSyncDelayedFailingThrowi
     EXPECT_EQ(events, (std::vector<std::string> { "mandatory", "all" }));
     EXPECT_FALSE(initializerObject);
 
-    std::vector<std::string> expectedInfo { Initialised("Firebase"), Initialised("RemoteConfig"), Initialised("Notifications") };
+    std::vector<std::string> expectedInfo { Initialised("Firebase"), Initialised("RemoteConfig"),
+        Initialised("Notifications") };
     EXPECT_EQ(capture.Messages(LogLevel::Info), expectedInfo);
     auto errors = capture.Messages(LogLevel::Error);
     EXPECT_EQ(errors,
-        (std::vector<std::string> { "Advertising failed to initialize.", "AppUpdater threw while initializing: scripted failure",
-            "AppUpdater failed to initialize.", "ClientRepository failed to initialize." }));
+        (std::vector<std::string> { "Advertising failed to initialize.",
+            "AppUpdater threw while initializing: scripted failure", "AppUpdater failed to initialize.",
+            "ClientRepository failed to initialize." }));
     EXPECT_EQ(capture.Messages(LogLevel::Warning),
         (std::vector<std::string> { "ClientRepository has no service component in the scene; it counts as failed." }));
 }
@@ -99,7 +103,9 @@ TEST_F(InitializerTest, AReportDuringInitializeStartsDependentsBeforeTheRestOfTh
     AddScriptedService<1>(ServiceType::DeepLinking, Behaviour::Succeed);
     AddScriptedService<2>(ServiceType::Firebase, Behaviour::Never);
     AddScriptedService<3>(ServiceType::UmpConsent, Behaviour::Never);
-    MakeInitializer({ { ServiceType::DeepLinking, {} }, { ServiceType::Firebase, {} }, { ServiceType::UmpConsent, { ServiceType::DeepLinking } } }, {});
+    MakeInitializer({ { ServiceType::DeepLinking, {} }, { ServiceType::Firebase, {} },
+                        { ServiceType::UmpConsent, { ServiceType::DeepLinking } } },
+        {});
     Engine::Step(0.016);
     EXPECT_EQ(StartLog(), (std::vector<std::string> { "DeepLinking", "UmpConsent", "Firebase" }));
     // An empty mandatory list is satisfied by the first report, not before.
@@ -110,7 +116,8 @@ TEST_F(InitializerTest, ADependentStartsAfterAFailedPrerequisite)
 {
     AddScriptedService<1>(ServiceType::Firebase, Behaviour::FailLater);
     AddScriptedService<2>(ServiceType::RemoteConfig, Behaviour::Succeed);
-    MakeInitializer({ { ServiceType::Firebase, {} }, { ServiceType::RemoteConfig, { ServiceType::Firebase } } }, { ServiceType::RemoteConfig });
+    MakeInitializer({ { ServiceType::Firebase, {} }, { ServiceType::RemoteConfig, { ServiceType::Firebase } } },
+        { ServiceType::RemoteConfig });
     Engine::RunFor(0.6);
     EXPECT_EQ(StartLog(), (std::vector<std::string> { "Firebase", "RemoteConfig" }));
     EXPECT_EQ(events, (std::vector<std::string> { "mandatory", "all" }));

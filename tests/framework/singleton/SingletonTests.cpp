@@ -45,11 +45,13 @@ TEST_F(SingletonTest, TheFirstFoundStaysAndDuplicatesLoseTheirObjects)
     second->SetActive(false);
     second->AddComponent<SceneManagerStub>();
     LogCapture capture;
-    first->SetActive(true);  // Awake: becomes the instance
+    first->SetActive(true); // Awake: becomes the instance
     second->SetActive(true); // Awake: not the instance, destroys its own object
     EXPECT_EQ(SceneManagerStub::Instance()->gameObject(), first);
     EXPECT_TRUE(second->IsDestroyed());
-    EXPECT_EQ(capture.Count("[Singleton] There should never be more than one Singleton! Reopening the scene might fix it."), 0);
+    EXPECT_EQ(
+        capture.Count("[Singleton] There should never be more than one Singleton! Reopening the scene might fix it."),
+        0);
 }
 
 TEST_F(SingletonTest, TwoActiveComponentsFoundAtOnceWarnOnceAndKeepTheFirst)
@@ -66,7 +68,9 @@ TEST_F(SingletonTest, TwoActiveComponentsFoundAtOnceWarnOnceAndKeepTheFirst)
     scene->SetActive(true);
     EXPECT_EQ(SceneManagerStub::Instance()->gameObject(), a);
     EXPECT_TRUE(b->IsDestroyed());
-    EXPECT_EQ(capture.Count("[Singleton] There should never be more than one Singleton! Reopening the scene might fix it."), 1);
+    EXPECT_EQ(
+        capture.Count("[Singleton] There should never be more than one Singleton! Reopening the scene might fix it."),
+        1);
 }
 
 TEST_F(SingletonTest, AMissingInstanceIsCreatedWithAWarning)
@@ -95,7 +99,8 @@ TEST_F(SingletonTest, ConfigurationAssetsLoadOnceOrReportTheirAbsence)
 {
     LogCapture capture;
     EXPECT_EQ(SampleConfig::Instance(), nullptr);
-    EXPECT_EQ(capture.Count("SingletonScriptableObject of type SampleConfig not found in Resources/UpdatedSo folder."), 1);
+    EXPECT_EQ(
+        capture.Count("SingletonScriptableObject of type SampleConfig not found in Resources/UpdatedSo folder."), 1);
     Resources::Provide("UpdatedSo/SampleConfig", { { "limit", 4 } });
     auto* config = SampleConfig::Instance();
     ASSERT_NE(config, nullptr);

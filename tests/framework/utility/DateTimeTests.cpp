@@ -103,8 +103,7 @@ TEST_F(DateTimeTest, WritesPatterns)
         { "HH:mm:ss.fff", "07:08:09.045" },
         { "'day' d \\d", "day 5 d" },
     };
-    for (const auto& [pattern, text] : cases)
-        EXPECT_EQ(time.ToString(pattern), text) << pattern;
+    for (const auto& [pattern, text] : cases) EXPECT_EQ(time.ToString(pattern), text) << pattern;
     EXPECT_EQ(DateTime(987, 6, 1).ToString("yyyy"), "0987");
 }
 

@@ -118,7 +118,8 @@ TEST(ListExtensions, GetRandomPicksEveryItemAndDefaultsWhenEmpty)
 
 TEST(ListExtensions, ToTextJoinsWithCommas)
 {
-    EXPECT_EQ(ListExtensions::ToText(Strings { "https://a/1.png", "https://b/2.png" }), "https://a/1.png,https://b/2.png");
+    EXPECT_EQ(
+        ListExtensions::ToText(Strings { "https://a/1.png", "https://b/2.png" }), "https://a/1.png,https://b/2.png");
     EXPECT_EQ(ListExtensions::ToText(Strings {}), "");
     EXPECT_EQ(ListExtensions::ToText(Strings { "one" }), "one");
     EXPECT_EQ(ListExtensions::ToText(std::vector<int> { 1, -2, 30 }), "1,-2,30");

@@ -24,8 +24,7 @@ TEST(MessagesUtils, SetColorWritesTheTag)
         { Color { nan, 1, 1, 1 }, "<color=#00FFFFFF>x</color>" },
         { Color::FromBytes(18, 52, 86, 120), "<color=#12345678>x</color>" },
     };
-    for (const auto& [color, text] : cases)
-        EXPECT_EQ(MessagesUtils::SetColor("x", color), text);
+    for (const auto& [color, text] : cases) EXPECT_EQ(MessagesUtils::SetColor("x", color), text);
     EXPECT_EQ(MessagesUtils::SetColor("Firebase") + " initialised.", "<color=#00FFFFFF>Firebase</color> initialised.");
 }
 

@@ -118,19 +118,26 @@ TEST_F(TimeUtilityTest, WholeUnitDifferences)
         int expected;
     };
     const Case cases[] = {
-        { "hours backwards", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 12, 0, 0), DateTime(2024, 3, 1, 11, 0, 0), 0 },
-        { "hours cut toward zero", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 10, 0, 0), DateTime(2024, 3, 1, 12, 59, 59), 2 },
-        { "hours cut to minutes first", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 10, 0, 59), DateTime(2024, 3, 1, 11, 0, 10), 1 },
-        { "days across midnight", TimeUtility::DaysDifference, DateTime(2024, 3, 1, 23, 59, 0), DateTime(2024, 3, 2, 0, 1, 0), 0 },
-        { "days whole", TimeUtility::DaysDifference, DateTime(2024, 2, 28, 10, 0, 30), DateTime(2024, 3, 1, 10, 0, 0), 2 },
+        { "hours backwards", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 12, 0, 0),
+            DateTime(2024, 3, 1, 11, 0, 0), 0 },
+        { "hours cut toward zero", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 10, 0, 0),
+            DateTime(2024, 3, 1, 12, 59, 59), 2 },
+        { "hours cut to minutes first", TimeUtility::HoursDifference, DateTime(2024, 3, 1, 10, 0, 59),
+            DateTime(2024, 3, 1, 11, 0, 10), 1 },
+        { "days across midnight", TimeUtility::DaysDifference, DateTime(2024, 3, 1, 23, 59, 0),
+            DateTime(2024, 3, 2, 0, 1, 0), 0 },
+        { "days whole", TimeUtility::DaysDifference, DateTime(2024, 2, 28, 10, 0, 30), DateTime(2024, 3, 1, 10, 0, 0),
+            2 },
         { "days backwards", TimeUtility::DaysDifference, DateTime(2024, 3, 2), DateTime(2024, 3, 1), 0 },
-        { "seconds drop fractions", TimeUtility::SecondsDifference, DateTime(2024, 3, 1, 10, 0, 0, 900), DateTime(2024, 3, 1, 10, 0, 1, 100), 1 },
-        { "seconds later by a fraction only", TimeUtility::SecondsDifference, DateTime(2024, 3, 1, 10, 0, 1, 100), DateTime(2024, 3, 1, 10, 0, 1, 0), 0 },
+        { "seconds drop fractions", TimeUtility::SecondsDifference, DateTime(2024, 3, 1, 10, 0, 0, 900),
+            DateTime(2024, 3, 1, 10, 0, 1, 100), 1 },
+        { "seconds later by a fraction only", TimeUtility::SecondsDifference, DateTime(2024, 3, 1, 10, 0, 1, 100),
+            DateTime(2024, 3, 1, 10, 0, 1, 0), 0 },
         { "same moment", TimeUtility::SecondsDifference, DateTime(2024, 3, 1), DateTime(2024, 3, 1), 0 },
-        { "seconds too many for an int", TimeUtility::SecondsDifference, DateTime::MinValue(), DateTime::MaxValue(), std::numeric_limits<int>::max() },
+        { "seconds too many for an int", TimeUtility::SecondsDifference, DateTime::MinValue(), DateTime::MaxValue(),
+            std::numeric_limits<int>::max() },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.unit(c.from, c.to), c.expected) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(c.unit(c.from, c.to), c.expected) << c.name;
 }
 
 TEST_F(TimeUtilityTest, DifferencesIgnoreKinds)

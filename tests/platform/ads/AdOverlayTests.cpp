@@ -8,9 +8,9 @@
 #include "platform/ads/consent/ConsentForm.h"
 #include "platform/ads/consent/ConsentInformation.h"
 #include "platform/ads/consent/TestConsent.h"
+#include "platform/engine/Time.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Script.h"
-#include "platform/engine/Time.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -21,8 +21,8 @@
 #include "platform/ui/UIRenderer.h"
 #include "tests/platform/ads/AdsTestFixture.h"
 
-#include <filesystem>
 #include "platform/host/UiSurface.h"
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -35,7 +35,6 @@ using Platform::Engine::Screen;
 namespace UI = Platform::UI;
 
 namespace {
-
 
 class AdOverlayTest : public AdsTest {
 protected:
@@ -73,8 +72,10 @@ protected:
     static std::shared_ptr<InterstitialAd> ShowInterstitialAndBanner(std::unique_ptr<BannerView>& banner)
     {
         std::shared_ptr<InterstitialAd> ad;
-        InterstitialAd::Load("unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
-        banner = std::make_unique<BannerView>("banner", AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth), AdPosition::Bottom);
+        InterstitialAd::Load(
+            "unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
+        banner = std::make_unique<BannerView>("banner",
+            AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth), AdPosition::Bottom);
         banner->LoadAd({});
         Run(0.6);
         if (ad) ad->Show();
@@ -146,7 +147,8 @@ TEST_F(AdOverlayTest, TheConsentFormAnswersThroughItsButtons)
     Run(0.3);
     ASSERT_TRUE(updated);
     bool dismissed = false;
-    Consent::ConsentForm::LoadAndShowConsentFormIfRequired([&](std::optional<Consent::FormError> error) { dismissed = !error; });
+    Consent::ConsentForm::LoadAndShowConsentFormIfRequired(
+        [&](std::optional<Consent::FormError> error) { dismissed = !error; });
     Run(0.3);
     ASSERT_NE(UI::UIDriver::Find("AdsSdkOverlay/ConsentForm/Card/DoNotConsentButton"), nullptr);
     ASSERT_TRUE(Platform::Render::WritePngFile(UI::UIRenderer::RenderScreen(), ScreenshotPath("consent_form.png")));
@@ -163,7 +165,8 @@ TEST_F(AdOverlayTest, AHeadlessScriptScreenshotsAnInterstitialAndABanner)
     auto ad = ShowInterstitialAndBanner(banner);
     ASSERT_TRUE(ad);
     std::vector<AppState> states;
-    auto connection = AppStateEventNotifier::AppStateChanged().Connect([&](AppState state) { states.push_back(state); });
+    auto connection =
+        AppStateEventNotifier::AppStateChanged().Connect([&](AppState state) { states.push_back(state); });
 
     std::ifstream file(std::string(ADS_FIXTURES_DIR) + "/interstitial_and_banner.script");
     std::stringstream text;
@@ -172,7 +175,8 @@ TEST_F(AdOverlayTest, AHeadlessScriptScreenshotsAnInterstitialAndABanner)
     ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
     auto commands = std::get<std::vector<Platform::Host::ScriptCommand>>(parsed);
     for (auto& command : commands)
-        if (command.kind == Platform::Host::ScriptCommand::Kind::Screenshot) command.text = ScreenshotPath(command.text);
+        if (command.kind == Platform::Host::ScriptCommand::Kind::Screenshot)
+            command.text = ScreenshotPath(command.text);
 
     Platform::Host::UiSurface surface;
     Platform::Host::HeadlessHost host(surface);

@@ -61,7 +61,8 @@ TEST_F(BannerViewTest, ANewLoadDropsTheAnswerToTheOldOneAndFailuresAreReported)
     int loaded = 0;
     std::vector<std::string> failures;
     auto a = view.OnBannerAdLoaded.Connect([&] { ++loaded; });
-    auto b = view.OnBannerAdLoadFailed.Connect([&](const LoadAdError& error) { failures.push_back(error.GetMessage()); });
+    auto b =
+        view.OnBannerAdLoadFailed.Connect([&](const LoadAdError& error) { failures.push_back(error.GetMessage()); });
     view.LoadAd({});
     view.LoadAd({});
     Run(1.5);

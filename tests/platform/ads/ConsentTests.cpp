@@ -153,7 +153,7 @@ TEST_F(ConsentTest, AShowErrorDismissesAtOnceAndAFormShowsOnlyOnce)
     ConsentForm::Load([&](std::shared_ptr<ConsentForm> f, std::optional<FormError>) { form = f; });
     Run(0.3);
     ASSERT_TRUE(form);
-    form->Show([](std::optional<FormError>) { });
+    form->Show([](std::optional<FormError>) {});
     std::optional<FormError> second;
     form->Show([&](std::optional<FormError> e) { second = e; });
     Run(0.05);

@@ -20,7 +20,8 @@ struct LoadResult {
 std::shared_ptr<RewardedAd> LoadRewarded(AdsTest& test, const std::string& unit = "unit")
 {
     std::shared_ptr<RewardedAd> loaded;
-    RewardedAd::Load(unit, {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError>) { loaded = std::move(ad); });
+    RewardedAd::Load(
+        unit, {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError>) { loaded = std::move(ad); });
     Engine::RunUntil([&] { return loaded != nullptr; }, 2.0);
     (void)test;
     return loaded;
@@ -76,7 +77,8 @@ TEST_F(TestAdsTest, UnitScriptsOverrideTheFormatAndQueuedScriptsComeFirst)
 
     std::vector<bool> outcomes;
     auto load = [&](const std::string& unit) {
-        InterstitialAd::Load(unit, {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError>) { outcomes.push_back(ad != nullptr); });
+        InterstitialAd::Load(unit, {},
+            [&](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError>) { outcomes.push_back(ad != nullptr); });
         Run(0.05);
     };
     load("good");
@@ -119,11 +121,13 @@ TEST_F(TestAdsTest, AnAdThatCannotBeShownRaisesFailedToOpen)
     TestAds::SetShowScript(AdFormat::Interstitial, failing);
 
     std::shared_ptr<InterstitialAd> ad;
-    InterstitialAd::Load("unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
+    InterstitialAd::Load(
+        "unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
     Run(0.6);
     ASSERT_TRUE(ad);
     std::vector<std::string> errors;
-    auto failed = ad->OnAdFullScreenContentFailed.Connect([&](const AdError& error) { errors.push_back(error.GetMessage()); });
+    auto failed =
+        ad->OnAdFullScreenContentFailed.Connect([&](const AdError& error) { errors.push_back(error.GetMessage()); });
     ad->Show();
     Run(0.05);
     EXPECT_EQ(errors, (std::vector<std::string> { "Scripted show failure." }));
@@ -153,7 +157,7 @@ TEST_F(TestAdsTest, DestroyedOrDroppedAdsRaiseNothingAndLeaveTheScreen)
     EXPECT_FALSE(rewarded);
 
     auto second = LoadRewarded(*this);
-    second->Show([](Reward) { });
+    second->Show([](Reward) {});
     EXPECT_EQ(TestAds::LiveFullScreenAds(), 1);
     second.reset();
     EXPECT_EQ(TestAds::ShowingAd(), nullptr);
@@ -167,7 +171,8 @@ TEST_F(TestAdsTest, AutoCloseEndsTheAdWithoutTheUser)
     script.AutoCloseAfterSeconds = 1.5;
     TestAds::SetShowScript(AdFormat::Interstitial, script);
     std::shared_ptr<InterstitialAd> ad;
-    InterstitialAd::Load("unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
+    InterstitialAd::Load(
+        "unit", {}, [&](std::shared_ptr<InterstitialAd> loaded, std::optional<LoadAdError>) { ad = loaded; });
     Run(0.6);
     int closed = 0;
     auto connection = ad->OnAdFullScreenContentClosed.Connect([&] { ++closed; });

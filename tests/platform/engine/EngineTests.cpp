@@ -70,7 +70,8 @@ TEST_F(EngineTest, LifecycleStepsRunInOrderOverTheTree)
     auto* child = GameObject::Create("child", parent);
     parent->AddComponent<Recorder>();
     auto* childRecorder = child->AddComponent<Recorder>();
-    EXPECT_EQ(trace(), (std::vector<std::string> { "parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable" }));
+    EXPECT_EQ(
+        trace(), (std::vector<std::string> { "parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable" }));
 
     trace().clear();
     Engine::Step(0.016);
@@ -92,7 +93,8 @@ TEST_F(EngineTest, LifecycleStepsRunInOrderOverTheTree)
 
     trace().clear();
     Object::Destroy(parent);
-    EXPECT_EQ(trace(), (std::vector<std::string> { "child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy" }));
+    EXPECT_EQ(trace(),
+        (std::vector<std::string> { "child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy" }));
     EXPECT_TRUE(child->IsDestroyed());
 }
 

@@ -1,7 +1,7 @@
+#include "platform/engine/Time.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/HostMain.h"
 #include "platform/host/Script.h"
-#include "platform/engine/Time.h"
 #include "platform/render/ImageCodec.h"
 #include "tests/platform/host/FakeSurface.h"
 #include "tests/support/EngineFixture.h"
@@ -13,9 +13,10 @@ using namespace Platform::Host;
 
 TEST(Script, ParsesEveryCommandAndReportsTheFirstBadLine)
 {
-    auto parsed = ParseScript("# demo\nwait 0.5\n\ntap Canvas/Button\ndrag Canvas/List 0 -300\nscroll Canvas/List -2\n"
-                              "type hello world\nkey Escape\nscreenshot out.png\ndump\nexpect-text Canvas/Title Today is here\n"
-                              "background 2\n");
+    auto parsed =
+        ParseScript("# demo\nwait 0.5\n\ntap Canvas/Button\ndrag Canvas/List 0 -300\nscroll Canvas/List -2\n"
+                    "type hello world\nkey Escape\nscreenshot out.png\ndump\nexpect-text Canvas/Title Today is here\n"
+                    "background 2\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
     auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
     ASSERT_EQ(commands.size(), 10u);
@@ -48,12 +49,13 @@ TEST_F(HeadlessHostTest, DrivesTheSurfaceAndStopsAtTheFirstFailure)
     auto folder = std::filesystem::temp_directory_path() / ("zentor-host-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     auto shot = (folder / "shot.png").string();
-    auto commands = std::get<std::vector<ScriptCommand>>(ParseScript(
-        "tap Canvas/Button\ndrag Canvas/Button 0 -100\ntype abc\nkey Escape\nbackground 1\nscreenshot " + shot
-        + "\nexpect-text Canvas/Title Today\nexpect-text Canvas/Title Tomorrow\ntap Canvas/Button\n"));
+    auto commands = std::get<std::vector<ScriptCommand>>(
+        ParseScript("tap Canvas/Button\ndrag Canvas/Button 0 -100\ntype abc\nkey Escape\nbackground 1\nscreenshot " +
+            shot + "\nexpect-text Canvas/Title Today\nexpect-text Canvas/Title Tomorrow\ntap Canvas/Button\n"));
     std::ostringstream out;
     EXPECT_FALSE(host.Run(commands, out));
-    EXPECT_EQ(out.str(), "screenshot " + shot + "\nscript line 8: expected \"Tomorrow\" at Canvas/Title, found \"Today\"\n");
+    EXPECT_EQ(
+        out.str(), "screenshot " + shot + "\nscript line 8: expected \"Tomorrow\" at Canvas/Title, found \"Today\"\n");
 
     ASSERT_GE(surface.events.size(), 16u);
     EXPECT_EQ(surface.events[0], "down 100,200");

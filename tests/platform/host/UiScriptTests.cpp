@@ -27,9 +27,9 @@ TEST_F(UiScriptTest, AScriptTapsDragsTypesAndTakesScreenshotsThatMatchTheDump)
     std::string before = (folder / "ui_script_before.png").string();
     std::string after = (folder / "ui_script_after.png").string();
 
-    auto parsed = ParseScript("wait 0.1\nscreenshot " + before + "\ntap Canvas/Primary\ndrag Canvas/List 0 -200\n"
-        + "tap Canvas/Search\ntype cup final\nexpect-text Canvas/Search cup final\nkey Escape\n"
-        + "expect-text Canvas/Search \nbackground 0.5\nwait 0.5\nscreenshot " + after + "\ndump\n");
+    auto parsed = ParseScript("wait 0.1\nscreenshot " + before + "\ntap Canvas/Primary\ndrag Canvas/List 0 -200\n" +
+        "tap Canvas/Search\ntype cup final\nexpect-text Canvas/Search cup final\nkey Escape\n" +
+        "expect-text Canvas/Search \nbackground 0.5\nwait 0.5\nscreenshot " + after + "\ndump\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
     std::ostringstream out;
     bool ok = host.Run(std::get<std::vector<ScriptCommand>>(parsed), out);

@@ -33,7 +33,9 @@ TEST_F(UiWindowTest, TheWindowShowsTheHeadlessRenderOfTheTestScene)
         for (int x = 0; x < shown.Width(); x += 11) {
             auto a = shown.PixelAt(x, y);
             auto b = rendered.PixelAt(x, y);
-            if (std::abs(int(a.r) - int(b.r)) > 2 || std::abs(int(a.g) - int(b.g)) > 2 || std::abs(int(a.b) - int(b.b)) > 2) ++differing;
+            if (std::abs(int(a.r) - int(b.r)) > 2 || std::abs(int(a.g) - int(b.g)) > 2 ||
+                std::abs(int(a.b) - int(b.b)) > 2)
+                ++differing;
         }
     EXPECT_EQ(differing, 0);
 }

@@ -29,7 +29,9 @@ TEST_F(WindowHostTest, TheWindowShowsTheHeadlessRender)
         for (int x = 0; x < shown.Width(); x += 7) {
             auto a = shown.PixelAt(x, y);
             auto b = rendered.PixelAt(x, y);
-            if (std::abs(int(a.r) - int(b.r)) > 2 || std::abs(int(a.g) - int(b.g)) > 2 || std::abs(int(a.b) - int(b.b)) > 2) ++differing;
+            if (std::abs(int(a.r) - int(b.r)) > 2 || std::abs(int(a.g) - int(b.g)) > 2 ||
+                std::abs(int(a.b) - int(b.b)) > 2)
+                ++differing;
         }
     EXPECT_EQ(differing, 0);
 }

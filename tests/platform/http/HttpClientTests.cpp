@@ -20,7 +20,6 @@ namespace {
 
 class HttpClientTest : public EngineFixture {
 protected:
-
     HttpResponse Send(HttpRequest request)
     {
         auto task = HttpClient::SendAsync(std::move(request));

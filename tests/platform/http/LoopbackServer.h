@@ -41,8 +41,10 @@ public:
     {
         // One request per connection, so stopping never waits out a kept-alive connection.
         server.set_keep_alive_max_count(1);
-        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
+        server.Get(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
+        server.Post(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
         port = server.bind_to_any_port("127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
         // Stopping a server that has not entered its accept loop yet would leave the loop running for ever.
@@ -76,7 +78,10 @@ public:
         answers[path] = std::move(answer);
         stalls.erase(path);
     }
-    void Route(const std::string& path, int status, std::string body = {}) { Route(path, Answer { status, std::move(body), {} }); }
+    void Route(const std::string& path, int status, std::string body = {})
+    {
+        Route(path, Answer { status, std::move(body), {} });
+    }
     // Requests to `path` get no answer until the server is destroyed.
     void Stall(const std::string& path)
     {

@@ -12,8 +12,10 @@ TEST(RedactionTest, SecretQueryParametersAndUserInformationAreHidden)
         const char* expected;
     };
     const Case cases[] = {
-        { "https://api.example.com/v1/matches?date=2024-05-01&key=abc123", "https://api.example.com/v1/matches?date=2024-05-01&key=***" },
-        { "https://h/x?token=t&apikey=k&api_key=k2&access_token=a#frag", "https://h/x?token=***&apikey=***&api_key=***&access_token=***#frag" },
+        { "https://api.example.com/v1/matches?date=2024-05-01&key=abc123",
+            "https://api.example.com/v1/matches?date=2024-05-01&key=***" },
+        { "https://h/x?token=t&apikey=k&api_key=k2&access_token=a#frag",
+            "https://h/x?token=***&apikey=***&api_key=***&access_token=***#frag" },
         { "https://h/x?API%5FKEY=k&page=2", "https://h/x?API%5FKEY=***&page=2" },
         { "https://user:pw@h/x?sig=s", "https://***@h/x?sig=***" },
         { "https://www.bing.com", "https://www.bing.com" },
@@ -30,5 +32,6 @@ TEST(RedactionTest, DescriptionsHideSecretHeaders)
                               .WithHeader("Authorization", "Bearer SECRET")
                               .WithHeader("Accept", "application/json");
     EXPECT_EQ(DescribeRequest(request),
-        "GET https://sports.example.com/fixtures?league=1&key=*** (x-rapidapi-key: ***, Authorization: ***, Accept: application/json)");
+        "GET https://sports.example.com/fixtures?league=1&key=*** (x-rapidapi-key: ***, Authorization: ***, Accept: "
+        "application/json)");
 }

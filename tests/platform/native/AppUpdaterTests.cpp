@@ -86,7 +86,8 @@ TEST_F(AppUpdaterTest, PromptsAreRecordedAndReportTheScriptedFlow)
     AppUpdater::ScriptUpdateFlow({ 0.5f, 1.0f }, "Download interrupted");
     std::vector<float> progress;
     std::string error;
-    AppUpdater::StartUpdate({ "Update available", "A new version", true, true }, [&](float p) { progress.push_back(p); },
+    AppUpdater::StartUpdate(
+        { "Update available", "A new version", true, true }, [&](float p) { progress.push_back(p); },
         [&](const std::string& e) { error = e; });
     Engine::Step(1.0 / 60);
 

@@ -25,7 +25,8 @@ TEST_F(OpenUrlTest, OnlyWebMailAndRegisteredSchemesReachTheOpener)
     Platform::Engine::LogCapture log;
     for (const char* url : { "https://example.com/a b", "HTTP://example.com", "mailto:x@y.z" })
         EXPECT_TRUE(Application::OpenURL(url)) << url;
-    for (const char* url : { "file:///etc/passwd", "javascript:alert(1)", "-n https://x", "", "www.example.com", "appx://home" })
+    for (const char* url :
+        { "file:///etc/passwd", "javascript:alert(1)", "-n https://x", "", "www.example.com", "appx://home" })
         EXPECT_FALSE(Application::OpenURL(url)) << url;
     EXPECT_EQ(opened, (std::vector<std::string> { "https://example.com/a b", "HTTP://example.com", "mailto:x@y.z" }));
     EXPECT_EQ(log.Count("OpenURL refused a URL that is not http, https, mailto or a registered scheme."), 6);

@@ -74,7 +74,8 @@ TEST_F(CodecTest, JpegQualityIsClampedAndChangesTheSize)
 {
     Image image(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) image.SetPixel(x, y, { std::uint8_t(x * 4), std::uint8_t(y * 4), std::uint8_t((x ^ y) * 4), 255 });
+        for (int x = 0; x < 64; ++x)
+            image.SetPixel(x, y, { std::uint8_t(x * 4), std::uint8_t(y * 4), std::uint8_t((x ^ y) * 4), 255 });
     auto low = EncodeJpeg(image, -5);
     auto high = EncodeJpeg(image, 1000);
     ASSERT_TRUE(low);
@@ -116,7 +117,8 @@ TEST_F(CodecTest, BadInputIsAnErrorNeverACrash)
 
     Image noisy(128, 128);
     for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) noisy.SetPixel(x, y, { std::uint8_t(x * 7 ^ y * 13), std::uint8_t(x * y), std::uint8_t(x + y), 255 });
+        for (int x = 0; x < 128; ++x)
+            noisy.SetPixel(x, y, { std::uint8_t(x * 7 ^ y * 13), std::uint8_t(x * y), std::uint8_t(x + y), 255 });
     auto jpeg = EncodeJpeg(noisy, 90);
     ASSERT_TRUE(jpeg);
     std::vector<std::uint8_t> header(jpeg->begin(), jpeg->begin() + 100);

@@ -9,7 +9,7 @@ using namespace Platform::Render::Testing;
 
 namespace {
 
-class ImageTest : public RenderTest {};
+class ImageTest : public RenderTest { };
 
 std::span<const std::uint8_t> Bytes(const std::string& text)
 {
@@ -54,7 +54,8 @@ TEST_F(ImageTest, RgbaRoundTripAndFlatteningOverABackground)
     std::vector<std::uint8_t> rgba = { 10, 20, 30, 255, 255, 0, 0, 0, 255, 0, 0, 128, 0, 0, 0, 0 };
     Image image = Image::FromRgba(2, 2, rgba);
     std::vector<std::uint8_t> back = image.ToRgba();
-    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.begin() + 4), std::vector<std::uint8_t>({ 10, 20, 30, 255 }));
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(back.begin(), back.begin() + 4), std::vector<std::uint8_t>({ 10, 20, 30, 255 }));
     EXPECT_EQ(back[7], 0);
     EXPECT_TRUE(Image::FromRgba(2, 2, std::span(rgba).first(15)).IsEmpty()) << "short data is refused";
 

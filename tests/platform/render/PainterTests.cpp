@@ -320,8 +320,7 @@ TEST_F(PainterTest, TintMultipliesTheImage)
     ImageDrawOptions whiteTint;
     whiteTint.Tint = QuadColors::Horizontal(Color::white, Color::white);
     pb.DrawImage(white, { 0, 0, 10, 10 }, whiteTint);
-    for (int x = 0; x < 40; ++x)
-        EXPECT_TRUE(Near(a.PixelAt(x, 8), b.PixelAt(x, 8), 1)) << x;
+    for (int x = 0; x < 40; ++x) EXPECT_TRUE(Near(a.PixelAt(x, 8), b.PixelAt(x, 8), 1)) << x;
 }
 
 TEST_F(PainterTest, SoftShadowsFallOffAroundTheOffsetShape)

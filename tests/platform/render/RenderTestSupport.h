@@ -17,8 +17,8 @@ using RenderTest = EngineFixture;
 
 inline bool Near(Color32 a, Color32 b, int tolerance = 2)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance
-        && std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+        std::abs(a.a - b.a) <= tolerance;
 }
 
 inline int CountPixels(const Image& image, const std::function<bool(Color32)>& test)

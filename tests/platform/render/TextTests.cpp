@@ -126,7 +126,8 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle)
         style.Vertical = c.vertical;
         style.Wrapping = c.wrapping;
         Rect b = ArrangeText("Hello", rect, style).Bounds;
-        double hx = c.horizontal == HorizontalAlignment::Right ? 1 : (c.horizontal == HorizontalAlignment::Center ? 0.5 : 0);
+        double hx =
+            c.horizontal == HorizontalAlignment::Right ? 1 : (c.horizontal == HorizontalAlignment::Center ? 0.5 : 0);
         double vy = c.vertical == VerticalAlignment::Bottom ? 1 : (c.vertical == VerticalAlignment::Middle ? 0.5 : 0);
         EXPECT_NEAR(b.X, rect.X + hx * (rect.Width - b.Width), 0.5) << int(c.horizontal) << int(c.wrapping);
         EXPECT_NEAR(b.Y, rect.Y + vy * (rect.Height - b.Height), 0.5) << int(c.vertical) << int(c.wrapping);

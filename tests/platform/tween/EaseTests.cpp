@@ -11,9 +11,22 @@ using namespace Platform::Tweening;
 namespace {
 
 const std::vector<Ease> allEases {
-    Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad,
-    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InBack,
-    Ease::OutBack, Ease::InOutBack,
+    Ease::Linear,
+    Ease::InSine,
+    Ease::OutSine,
+    Ease::InOutSine,
+    Ease::InQuad,
+    Ease::OutQuad,
+    Ease::InOutQuad,
+    Ease::InCubic,
+    Ease::OutCubic,
+    Ease::InOutCubic,
+    Ease::InQuart,
+    Ease::OutQuart,
+    Ease::InOutQuart,
+    Ease::InBack,
+    Ease::OutBack,
+    Ease::InOutBack,
 };
 
 bool overshoots(Ease ease) { return ease == Ease::InBack || ease == Ease::OutBack || ease == Ease::InOutBack; }

@@ -54,7 +54,9 @@ struct Probe {
     // The same with hooks that record themselves.
     TweenHandle Traced(float end, float duration)
     {
-        return To(end, duration)->OnComplete([this] { trace.push_back("complete"); })->OnKill([this] { trace.push_back("kill"); });
+        return To(end, duration)->OnComplete([this] { trace.push_back("complete"); })->OnKill([this] {
+            trace.push_back("kill");
+        });
     }
 };
 
@@ -100,7 +102,8 @@ TEST_F(TweenTest, EndsOnTheFrameThatReachesItsDurationWhateverTheRounding)
         int frames;
     };
     // Three frames of 0.1 s add up to a hair under 0.3f in float steps; they must still end the tween.
-    for (const Case& c : { Case { 1.0 / 60, 0.1f, 6 }, Case { 0.1, 0.3f, 3 }, Case { 1.0 / 30, 0.3f, 9 }, Case { 1.0 / 144, 0.25f, 36 } }) {
+    for (const Case& c : { Case { 1.0 / 60, 0.1f, 6 }, Case { 0.1, 0.3f, 3 }, Case { 1.0 / 30, 0.3f, 9 },
+             Case { 1.0 / 144, 0.25f, 36 } }) {
         SCOPED_TRACE(std::to_string(c.frameSeconds) + " s frames, " + std::to_string(c.duration) + " s tween");
         Engine::Reset();
         Probe local;
@@ -194,8 +197,10 @@ TEST_F(TweenTest, VectorsAndColoursBlendPerComponentAndEndExactly)
     Vector3 scale = Vector3::one;
     Color colour = Color::white;
     Tween::To([&] { return position; }, [&](Vector2 v) { position = v; }, Vector2 { 0, 500 }, 1)->SetEase(Ease::Linear);
-    Tween::To([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3 { 1.2f, 1.2f, 1.2f }, 1)->SetEase(Ease::Linear);
-    Tween::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::FromBytes(120, 111, 111), 1)->SetEase(Ease::Linear);
+    Tween::To([&] { return scale; }, [&](Vector3 v) { scale = v; }, Vector3 { 1.2f, 1.2f, 1.2f }, 1)
+        ->SetEase(Ease::Linear);
+    Tween::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::FromBytes(120, 111, 111), 1)
+        ->SetEase(Ease::Linear);
     Engine::Step(0.5);
     EXPECT_NEAR(position.y, 225.0f, 1e-3f);
     EXPECT_NEAR(scale.z, 1.1f, 1e-5f);
@@ -385,8 +390,9 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndEndOnlyTheirTween)
     LogCapture capture;
     Probe healthy;
     int kills = 0;
-    Tween::To([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 0.1f)
-        ->OnKill([&] { ++kills; });
+    Tween::To([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 0.1f)->OnKill([&] {
+        ++kills;
+    });
     probe.To(1, 0.1f)->OnComplete([] { throw std::runtime_error("callback broke"); })->OnKill([&] { ++kills; });
     healthy.To(1, 0.1f);
     Frames(6);
@@ -401,11 +407,13 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndEndOnlyTheirTween)
 TEST_F(TweenTest, AMissingGetterOrSetterGivesADeadTweenAndAnError)
 {
     LogCapture capture;
-    auto tween = Tween::To(std::function<float()> {}, [](float) {}, 1.0f, 0.1f);
+    auto tween = Tween::To(
+        std::function<float()> {}, [](float) {}, 1.0f, 0.1f);
     ASSERT_TRUE(tween);
     EXPECT_FALSE(tween->IsActive());
     tween->SetEase(Ease::Linear)->SetId("x")->Kill(true);
-    EXPECT_EQ(capture.Messages(LogLevel::Error), std::vector<std::string> { "Tween: To needs both a getter and a setter" });
+    EXPECT_EQ(
+        capture.Messages(LogLevel::Error), std::vector<std::string> { "Tween: To needs both a getter and a setter" });
     EXPECT_EQ(Tween::TotalActiveTweens(), 0);
 }
 

@@ -59,14 +59,16 @@ TEST_F(DriverTest, GesturesTapDragAndTypeLikeAFinger)
 
     UIDriver::Tap("Canvas/Sport");
     ASSERT_TRUE(scene.dropdown->IsExpanded());
-    auto open = Platform::Render::WritePngFile(UIRenderer::RenderScreen(), std::string(ZENTOR_UI_TEST_OUTPUT) + "/ui_scene_dropdown.png");
+    auto open = Platform::Render::WritePngFile(
+        UIRenderer::RenderScreen(), std::string(ZENTOR_UI_TEST_OUTPUT) + "/ui_scene_dropdown.png");
     EXPECT_TRUE(open.IsOk());
     EXPECT_TRUE(UIDriver::Tap("Canvas/Dropdown List/Viewport/Content/Item 1").onTarget);
     EXPECT_EQ(UIDriver::TextOf("Canvas/Sport"), "Tennis");
     UIDriver::Tap("Canvas/Search");
     UIDriver::Type("cup final");
     Platform::Engine::Engine::RunFor(0.5);
-    auto after = Platform::Render::WritePngFile(UIRenderer::RenderScreen(), std::string(ZENTOR_UI_TEST_OUTPUT) + "/ui_scene_after.png");
+    auto after = Platform::Render::WritePngFile(
+        UIRenderer::RenderScreen(), std::string(ZENTOR_UI_TEST_OUTPUT) + "/ui_scene_after.png");
     EXPECT_TRUE(after.IsOk());
 }
 
@@ -77,9 +79,12 @@ TEST_F(DriverTest, TheDumpListsRectsTextsAndStates)
     UIDriver::Find("Canvas/Card")->SetActive(false);
     std::string dump = UIDriver::Dump();
     EXPECT_EQ(dump.rfind("# screen 1080x2340", 0), 0u);
-    EXPECT_NE(dump.find("\n  Header [0,0 1080x220] raycast\n    Title [0,0 1080x220] text=\"UI test scene\"\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\n  Header [0,0 1080x220] raycast\n    Title [0,0 1080x220] text=\"UI test scene\"\n"),
+        std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("  Card [40,750 1000x250] inactive image=RoundedRect raycast\n  Faded"), std::string::npos);
-    EXPECT_NE(dump.find("Remember [560,2128 64x64] toggle=off image=RoundedRectSmall raycast"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Remember [560,2128 64x64] toggle=off image=RoundedRectSmall raycast"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("Faded [40,1040 1000x160] alpha=0.5"), std::string::npos);
     EXPECT_NE(UIDriver::Dump(true).find("    Badge [830,780 180x64]"), std::string::npos);
     auto json = UIDriver::DumpJson();

@@ -1,8 +1,8 @@
 #include "UITestSupport.h"
 
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
@@ -120,7 +120,7 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithRowsAndText)
                   "so that its preferred height depends on the width the group gave it first.");
     Canvas::ForceUpdateCanvases();
     float bodyHeight = text->rectTransform()->rect().height;
-    EXPECT_GT(bodyHeight, 2 * 40.0f);                          // wrapped to more than one line
+    EXPECT_GT(bodyHeight, 2 * 40.0f); // wrapped to more than one line
     EXPECT_NEAR(text->rectTransform()->rect().width, 1000, 0.01f);
     EXPECT_NEAR(bodyHeight, text->GetPreferredValues(1000).y, 0.5f);
     EXPECT_NEAR(content->rect().height, 120 + 10 + bodyHeight, 0.01f);
@@ -140,7 +140,8 @@ TEST_F(LayoutTest, GridPlacesCellsInRowsFromTheTopLeft)
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(2);
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(RectTransform::Of(CreateUIObject("Cell" + std::to_string(i), panel->gameObject())));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(RectTransform::Of(CreateUIObject("Cell" + std::to_string(i), panel->gameObject())));
     Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(RectNear(cells[0]->WorldRect(), { 30, 800 - 40 - 100, 200, 100 }));
     EXPECT_TRUE(RectNear(cells[1]->WorldRect(), { 250, 800 - 40 - 100, 200, 100 }));

@@ -23,7 +23,8 @@ struct PlacementCase {
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheWorldRectangle)
 {
     const PlacementCase cases[] = {
-        { "centred fixed size", { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0, 0 }, { 100, 50 }, { 250, 375, 100, 50 } },
+        { "centred fixed size", { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0, 0 }, { 100, 50 },
+            { 250, 375, 100, 50 } },
         { "top-left corner pivot", { 0, 1 }, { 0, 1 }, { 0, 1 }, { 10, -20 }, { 100, 50 }, { 110, 430, 100, 50 } },
         { "stretched with insets", { 0, 0 }, { 1, 1 }, { 0.5f, 0.5f }, { 0, 0 }, { -40, -20 }, { 120, 310, 360, 180 } },
         { "stretched horizontally", { 0, 1 }, { 1, 1 }, { 0.5f, 1 }, { 0, -10 }, { 0, 30 }, { 100, 460, 400, 30 } },
@@ -85,7 +86,7 @@ TEST_F(RectTransformTest, ScaleGrowsAroundThePivotAndIntoChildren)
     EXPECT_TRUE(RectNear(child->WorldRect(), { 300 + 100 - 10, 400 + 20 - 2.5f, 20, 5 }));
     auto corners = child->GetWorldCorners();
     EXPECT_NEAR(corners[1].y, 400 + 20 + 2.5f, 0.01f); // top-left
-    EXPECT_NEAR(corners[3].x, 300 + 100 + 10, 0.01f);  // bottom-right
+    EXPECT_NEAR(corners[3].x, 300 + 100 + 10, 0.01f); // bottom-right
     Vector2 local = child->InverseTransformPoint({ 400, 420 });
     EXPECT_NEAR(local.x, 0, 0.01f);
     EXPECT_NEAR(local.y, 0, 0.01f);
@@ -119,7 +120,8 @@ TEST_F(RectTransformTest, CanvasScalerFitsTheReferenceResolution)
     for (const auto& c : cases) {
         Platform::Engine::Screen::SetSize(c.screenWidth, c.screenHeight);
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.screenWidth << "x" << c.screenHeight << " match " << c.match;
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f)
+            << c.screenWidth << "x" << c.screenHeight << " match " << c.match;
         Rect rect = RectTransform::Of(root())->WorldRect();
         EXPECT_NEAR(rect.width, float(c.screenWidth) / c.scale, 0.01f);
         EXPECT_NEAR(rect.height, float(c.screenHeight) / c.scale, 0.01f);

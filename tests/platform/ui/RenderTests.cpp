@@ -19,13 +19,14 @@ namespace {
 
 bool Near(Color32 a, Color32 b, int tolerance = 3)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance
-        && std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+        std::abs(a.a - b.a) <= tolerance;
 }
 
 std::string Describe(Color32 c)
 {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " + std::to_string(c.a) + ")";
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+        std::to_string(c.a) + ")";
 }
 
 // Pixels count from the top-left, canvas units from the bottom-left: a canvas point (x, y) is pixel (x, 2340 - y).
@@ -33,7 +34,8 @@ Color32 At(const Picture& image, float x, float y) { return image.PixelAt(int(x)
 
 class RenderTest : public UITest {
 protected:
-    Platform::UI::Image* Solid(const std::string& name, GameObject* parent, float x, float y, float w, float h, Color color)
+    Platform::UI::Image* Solid(
+        const std::string& name, GameObject* parent, float x, float y, float w, float h, Color color)
     {
         auto* image = Box(name, parent, x, y, w, h)->gameObject()->AddComponent<Platform::UI::Image>();
         image->SetColor(color);
@@ -145,8 +147,8 @@ TEST_F(RenderTest, VertexColoursTintTheGraphic)
     EXPECT_TRUE(Near(At(frame, 1, 150), { 255, 0, 0, 255 }, 4));
     EXPECT_TRUE(Near(At(frame, 398, 150), { 0, 0, 255, 255 }, 4));
     EXPECT_TRUE(Near(At(frame, 200, 350), { 0, 255, 0, 255 }, 6)) << Describe(At(frame, 200, 350));
-    EXPECT_GT(At(frame, 600, 200).r, 200);   // white at the centre of the fan
-    EXPECT_LT(At(frame, 502, 102).r, 30);    // the graphic's colour at its corners
+    EXPECT_GT(At(frame, 600, 200).r, 200); // white at the centre of the fan
+    EXPECT_LT(At(frame, 502, 102).r, 30); // the graphic's colour at its corners
     // Changing a modifier's setting shows after SetVerticesDirty.
     two->left = Color::green;
     quad->SetVerticesDirty();
@@ -164,7 +166,8 @@ TEST_F(RenderTest, TheScreenScaleAndAnOffscreenSubtree)
     root()->AddComponent<CanvasGroup>()->SetAlpha(0.2f); // ...the ones above it do not
     const Picture& frame = UIRenderer::RenderScreen();
     ASSERT_EQ(frame.Width(), 540);
-    EXPECT_EQ(frame.PixelAt(60, 1170 - 60).r, frame.PixelAt(60, 1170 - 60).r); // drawn at half size: (100,100) is pixel (50, 1120)
+    EXPECT_EQ(frame.PixelAt(60, 1170 - 60).r,
+        frame.PixelAt(60, 1170 - 60).r); // drawn at half size: (100,100) is pixel (50, 1120)
     Picture texture = UIRenderer::RenderSubtree(*card, 400, 200, Color::white);
     ASSERT_EQ(texture.Width(), 400);
     ASSERT_EQ(texture.Height(), 200);
@@ -181,7 +184,7 @@ TEST_F(RenderTest, NineSliceKeepsRoundedCorners)
     card->SetType(Platform::UI::Image::Type::Sliced);
     const Picture& frame = UIRenderer::RenderScreen();
     EXPECT_TRUE(Near(At(frame, 101, 399), { 0, 0, 0, 255 }, 10)) << Describe(At(frame, 101, 399)); // the corner is cut
-    EXPECT_TRUE(Near(At(frame, 120, 250), { 255, 255, 255, 255 }, 2));                            // the edge is straight
+    EXPECT_TRUE(Near(At(frame, 120, 250), { 255, 255, 255, 255 }, 2)); // the edge is straight
     EXPECT_TRUE(Near(At(frame, 400, 250), { 255, 255, 255, 255 }, 2));
 }
 
@@ -206,7 +209,7 @@ TEST_F(RenderTest, ShapeAndSoftMasksAndShadows)
     const Picture& frame = UIRenderer::RenderScreen();
     EXPECT_TRUE(Near(At(frame, 300, 300), { 255, 0, 0, 255 }));
     EXPECT_TRUE(Near(At(frame, 101, 499), { 0, 0, 0, 255 }, 10)) << Describe(At(frame, 101, 499)); // corner cut
-    EXPECT_TRUE(Near(At(frame, 90, 300), { 0, 0, 0, 255 }));                                       // outside clipped
+    EXPECT_TRUE(Near(At(frame, 90, 300), { 0, 0, 0, 255 })); // outside clipped
     EXPECT_TRUE(Near(At(frame, 800, 300), { 0, 255, 0, 255 }, 2));
     Color32 edge = At(frame, 620, 300);
     EXPECT_GT(edge.g, 20);

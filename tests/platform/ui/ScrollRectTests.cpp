@@ -50,7 +50,8 @@ protected:
         content->SetSizeDelta({ 0, 0 });
         auto* rows = content->gameObject()->AddComponent<VerticalLayoutGroup>();
         rows->SetChildForceExpandHeight(false);
-        content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
         for (int i = 0; i < 20; ++i) {
             GameObject* row = CreateUIObject("Row" + std::to_string(i), content->gameObject());
             row->AddComponent<Image>();
@@ -113,8 +114,8 @@ TEST_F(ScrollRectTest, APullPastTheTopStretchesAndSpringsBack)
     scroll->onValueChanged.AddListener([&](Vector2) { seen.push_back(Y()); });
     Drag({ 500, 1200 }, { 0, -400 }, 10, false);
     float pulled = Y();
-    EXPECT_LT(pulled, -100);  // the list is pulled down past its top...
-    EXPECT_GT(pulled, -370);  // ...with resistance: less than the finger moved
+    EXPECT_LT(pulled, -100); // the list is pulled down past its top...
+    EXPECT_GT(pulled, -370); // ...with resistance: less than the finger moved
     EXPECT_FALSE(seen.empty());
     EXPECT_LT(seen.back(), 0);
     Input::InjectPointerUp({ 500, 800 });
@@ -148,7 +149,8 @@ TEST_F(ScrollRectTest, NormalizedPositionMapsTopToOneAndEndToZero)
     scroll->SetNormalizedPosition({ 0, 1 });
     EXPECT_NEAR(Y(), 0, 0.01f);
     // Content shorter than the view rests at its start.
-    for (int i = 19; i >= 5; --i) Platform::Engine::Object::DestroyImmediate(content->gameObject()->GetChild(std::size_t(i)));
+    for (int i = 19; i >= 5; --i)
+        Platform::Engine::Object::DestroyImmediate(content->gameObject()->GetChild(std::size_t(i)));
     Frame();
     EXPECT_NEAR(content->rect().height, 500, 0.01f);
     EXPECT_NEAR(Y(), 0, 0.01f);

@@ -62,7 +62,9 @@ public:
 private:
     Color ColorAt(float t) const
     {
-        auto mix = [](Color a, Color b, float u) { return Color { a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u }; };
+        auto mix = [](Color a, Color b, float u) {
+            return Color { a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u, a.a + (b.a - a.a) * u };
+        };
         if (middle.a == 0) return mix(left, right, t);
         return t < 0.5f ? mix(left, middle, t * 2) : mix(middle, right, (t - 0.5f) * 2);
     }
@@ -138,7 +140,8 @@ inline InputField* MakeField(GameObject* parent, const std::string& name, const 
     text->rectTransform()->SetOffsetMin({ 28, 0 });
     text->rectTransform()->SetOffsetMax({ -28, 0 });
     text->SetEnableWordWrapping(false);
-    Text* placeholder = Label(background->gameObject(), "Placeholder", hint, 38, Color::FromBytes(150, 155, 165), TextAlignment::Left);
+    Text* placeholder =
+        Label(background->gameObject(), "Placeholder", hint, 38, Color::FromBytes(150, 155, 165), TextAlignment::Left);
     placeholder->rectTransform()->StretchToParent();
     placeholder->rectTransform()->SetOffsetMin({ 28, 0 });
     placeholder->rectTransform()->SetOffsetMax({ -28, 0 });
@@ -188,29 +191,34 @@ inline TestScene BuildTestScene(GameObject* canvasObject)
 
     // Texts: sizes, wrapping, ellipsis, rich text with an inline sprite.
     Text::SetDefaultSpriteAsset({
-        Sprite::FromSvg("Win", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#43A047"/>)"
-                               R"(<path d="M18 33 L28 43 L47 22" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)"),
-        Sprite::FromSvg("Loss", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#E53935"/>)"
-                                R"(<path d="M22 22 L42 42 M42 22 L22 42" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)"),
+        Sprite::FromSvg("Win",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#43A047"/>)"
+            R"(<path d="M18 33 L28 43 L47 22" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)"),
+        Sprite::FromSvg("Loss",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#E53935"/>)"
+            R"(<path d="M22 22 L42 42 M42 22 L22 42" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)"),
     });
     float y = -260;
-    Text* small = Label(canvasObject, "Small", "Small text at 28 units wraps onto a second line when the box is narrow enough for it.", 28, ink);
+    Text* small = Label(canvasObject, "Small",
+        "Small text at 28 units wraps onto a second line when the box is narrow enough for it.", 28, ink);
     Place(small->gameObject(), { 0, 1 }, { 0, 1 }, { 40, y }, { 480, 120 });
     Text* large = Label(canvasObject, "Large", "Large 56", 56, ink);
     Place(large->gameObject(), { 0, 1 }, { 0, 1 }, { 560, y }, { 480, 80 });
     large->SetFontStyle(FontStyle::Bold);
-    scene.ellipsis = Label(canvasObject, "Ellipsis", "This single line is far too long to fit and ends in an ellipsis", 40, ink);
+    scene.ellipsis =
+        Label(canvasObject, "Ellipsis", "This single line is far too long to fit and ends in an ellipsis", 40, ink);
     Place(scene.ellipsis->gameObject(), { 0, 1 }, { 0, 1 }, { 40, y - 140 }, { 1000, 56 });
     scene.ellipsis->SetEnableWordWrapping(false);
     scene.ellipsis->SetOverflowMode(TextOverflowMode::Ellipsis);
-    Text* rich = Label(canvasObject, "Rich", "Rich: <color=#E53935FF>red</color>, <b>bold</b> and sprites <sprite=0> <sprite=1>", 40, ink);
+    Text* rich = Label(canvasObject, "Rich",
+        "Rich: <color=#E53935FF>red</color>, <b>bold</b> and sprites <sprite=0> <sprite=1>", 40, ink);
     Place(rich->gameObject(), { 0, 1 }, { 0, 1 }, { 40, y - 210 }, { 1000, 60 });
 
     // Images: tinted icons, a sliced card, a radial fill and a progress bar.
     y = -560;
     const char* icons[] = { "Circle", "Star", "Check", "ArrowRight", "Close", "Search" };
-    Color tints[] = { Color::FromBytes(30, 136, 229), Color::FromBytes(255, 179, 0), Color::FromBytes(67, 160, 71),
-        ink, Color::FromBytes(229, 57, 53), ink };
+    Color tints[] = { Color::FromBytes(30, 136, 229), Color::FromBytes(255, 179, 0), Color::FromBytes(67, 160, 71), ink,
+        Color::FromBytes(229, 57, 53), ink };
     for (int i = 0; i < 6; ++i) {
         Image* icon = Panel(canvasObject, std::string("Icon") + icons[i], tints[i]);
         icon->SetSprite(icons[i]);
@@ -244,8 +252,9 @@ inline TestScene BuildTestScene(GameObject* canvasObject)
     Place(cardTitle->gameObject(), { 0, 1 }, { 0, 1 }, { 36, -28 }, { 700, 64 });
     cardTitle->SetFontStyle(FontStyle::Bold);
     Text* cardBody = Label(scene.card->gameObject(), "CardBody",
-        "A description that wraps over two lines inside the card and is cut with an ellipsis when it runs out of room for more.", 32,
-        Color::FromBytes(90, 96, 110));
+        "A description that wraps over two lines inside the card and is cut with an ellipsis when it runs out of room "
+        "for more.",
+        32, Color::FromBytes(90, 96, 110));
     Place(cardBody->gameObject(), { 0, 1 }, { 0, 1 }, { 36, -100 }, { 920, 80 });
     cardBody->SetOverflowMode(TextOverflowMode::Ellipsis);
     Image* badge = Panel(scene.card->gameObject(), "Badge", Color::FromBytes(255, 179, 0), "RoundedRect");
@@ -279,9 +288,11 @@ inline TestScene BuildTestScene(GameObject* canvasObject)
     rows->SetPadding({ 24, 24, 24, 24 });
     rows->SetSpacing(12);
     rows->SetChildForceExpandHeight(false);
-    scene.content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    scene.content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 12; ++i) {
-        Image* row = Panel(scene.content->gameObject(), "Row " + std::to_string(i), i % 2 ? Color::white : Color::FromBytes(237, 242, 255), "RoundedRectSmall");
+        Image* row = Panel(scene.content->gameObject(), "Row " + std::to_string(i),
+            i % 2 ? Color::white : Color::FromBytes(237, 242, 255), "RoundedRectSmall");
         row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(96);
         row->gameObject()->AddComponent<Button>();
         Text* rowText = Label(row->gameObject(), "Label", "Row " + std::to_string(i) + " of the list", 36, ink);

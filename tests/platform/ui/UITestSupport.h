@@ -81,12 +81,13 @@ protected:
 
 inline ::testing::AssertionResult RectNear(const Rect& actual, const Rect& expected, float tolerance = 0.01f)
 {
-    bool ok = std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance
-        && std::fabs(actual.width - expected.width) <= tolerance && std::fabs(actual.height - expected.height) <= tolerance;
+    bool ok = std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
+        std::fabs(actual.width - expected.width) <= tolerance &&
+        std::fabs(actual.height - expected.height) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height
-                                         << ") != (" << expected.x << ", " << expected.y << ", " << expected.width << ", "
-                                         << expected.height << ")";
+    return ::testing::AssertionFailure() << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << ", "
+                                         << actual.height << ") != (" << expected.x << ", " << expected.y << ", "
+                                         << expected.width << ", " << expected.height << ")";
 }
 
 } // namespace Platform::UI::Testing

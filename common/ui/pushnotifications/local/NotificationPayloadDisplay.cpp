@@ -16,14 +16,18 @@ void NotificationPayloadDisplay::Initialise(std::string_view urlPayload)
     m_isInitialized = true;
 }
 
-std::string NotificationPayloadDisplay::EnsureUrlHasScheme(std::string_view text) { return Local::EnsureUrlHasScheme(text); }
+std::string NotificationPayloadDisplay::EnsureUrlHasScheme(std::string_view text)
+{
+    return Local::EnsureUrlHasScheme(text);
+}
 
 std::string NotificationPayloadDisplay::GetDisplayUrl(std::string_view url) { return Local::GetDisplayUrl(url); }
 
 void NotificationPayloadDisplay::OnClickAction()
 {
     if (!m_isInitialized || m_urlPayload.empty()) return;
-    Common::DeepLinkingUtils::DeepLinkingUrls::OpenUrl(m_urlPayload, Common::DeepLinkingUtils::Domain::DeepLinkingSource::LocalNotifications);
+    Common::DeepLinkingUtils::DeepLinkingUrls::OpenUrl(
+        m_urlPayload, Common::DeepLinkingUtils::Domain::DeepLinkingSource::LocalNotifications);
 }
 
 void NotificationPayloadDisplay::VisitReferences(Platform::Engine::ReferenceVisitor& visitor)

@@ -12,7 +12,8 @@
 
 namespace Common::PushNotifications::Local {
 
-class NotificationPayloadDisplay : public Platform::Engine::Clonable<NotificationPayloadDisplay, Common::Buttons::CustomButton> {
+class NotificationPayloadDisplay
+    : public Platform::Engine::Clonable<NotificationPayloadDisplay, Common::Buttons::CustomButton> {
 public:
     // Scene data ---------------------------------------------------------------------------------------------
     Platform::Engine::Ref<Platform::UI::Text> textDisplay;

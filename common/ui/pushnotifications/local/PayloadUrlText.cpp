@@ -1,8 +1,8 @@
 #include "common/ui/pushnotifications/local/PayloadUrlText.h"
 
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
-#include "framework/utility/TextCompare.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/TextCompare.h"
 
 #include <algorithm>
 
@@ -15,8 +15,7 @@ namespace {
 
 std::string_view WithoutLeadingSlashes(std::string_view text)
 {
-    while (text.starts_with('/'))
-        text.remove_prefix(1);
+    while (text.starts_with('/')) text.remove_prefix(1);
     return text;
 }
 

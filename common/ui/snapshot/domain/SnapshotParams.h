@@ -15,7 +15,8 @@ namespace Common::TextureSnapshot::Domain {
 class SnapshotParams {
 public:
     SnapshotParams() = default;
-    explicit SnapshotParams(std::string folderPath, std::optional<Platform::Engine::Color32> backgroundColor = std::nullopt,
+    explicit SnapshotParams(std::string folderPath,
+        std::optional<Platform::Engine::Color32> backgroundColor = std::nullopt,
         std::optional<Platform::Engine::Vector2> margins = std::nullopt, std::string fileName = {})
         : BackgroundColor(backgroundColor)
         , Margins(margins)

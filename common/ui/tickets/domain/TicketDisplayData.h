@@ -34,8 +34,8 @@ private:
 
 class TicketMatchData {
 public:
-    TicketMatchData(std::string teamNameOne, std::string teamNameTwo, DateTime localDateTime, Platform::UI::SpriteRef matchSprite,
-        std::vector<TicketPredictionData> predictions)
+    TicketMatchData(std::string teamNameOne, std::string teamNameTwo, DateTime localDateTime,
+        Platform::UI::SpriteRef matchSprite, std::vector<TicketPredictionData> predictions)
         : teamNameOne(std::move(teamNameOne))
         , teamNameTwo(std::move(teamNameTwo))
         , localDateTime(localDateTime)
@@ -63,7 +63,8 @@ private:
 class TicketCompetitionData {
 public:
     // Note the order: matches first, then the name and the flag.
-    TicketCompetitionData(std::vector<TicketMatchData> matches, std::string competitionName, Platform::UI::SpriteRef flagSprite)
+    TicketCompetitionData(
+        std::vector<TicketMatchData> matches, std::string competitionName, Platform::UI::SpriteRef flagSprite)
         : flagSprite(std::move(flagSprite))
         , competitionName(std::move(competitionName))
         , matches(std::move(matches))

@@ -51,7 +51,10 @@ std::string ScreenShotUtility::GameFilePath()
 
 void ScreenShotUtility::SetGameFilePath(std::string path) { Settings().root = std::move(path); }
 
-void ScreenShotUtility::SetCurrentPageNameProvider(std::function<std::string()> provider) { Settings().pageName = std::move(provider); }
+void ScreenShotUtility::SetCurrentPageNameProvider(std::function<std::string()> provider)
+{
+    Settings().pageName = std::move(provider);
+}
 
 ScreenShotDevice ScreenShotUtility::DetermineDevice(int screenWidth, int screenHeight)
 {
@@ -61,15 +64,17 @@ ScreenShotDevice ScreenShotUtility::DetermineDevice(int screenWidth, int screenH
     return ScreenShotDevice::Other;
 }
 
-std::string ScreenShotUtility::FilePath(ScreenShotDevice screenShotDevice, const std::optional<Platform::Engine::Locale>& selectedLocale,
-    bool includePageName, const std::string& pageName)
+std::string ScreenShotUtility::FilePath(ScreenShotDevice screenShotDevice,
+    const std::optional<Platform::Engine::Locale>& selectedLocale, bool includePageName, const std::string& pageName)
 {
     std::string device = EnumToString(screenShotDevice);
     std::filesystem::path folder = std::filesystem::path(GameFilePath()) / device;
     if (selectedLocale) folder /= UpperCase(selectedLocale->Code);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) Platform::Engine::Log::Error("Screenshot: could not create the folder " + folder.string() + ": " + error.message());
+    if (error)
+        Platform::Engine::Log::Error(
+            "Screenshot: could not create the folder " + folder.string() + ": " + error.message());
 
     std::string name = device + "_" + InnerFileName + "_";
     if (includePageName) {

@@ -35,8 +35,9 @@ public:
     // that cannot be created is logged, and the write into it fails later). With `includePageName` the page
     // name is `pageName`, or the current page's name when `pageName` is blank; nothing is added when both are
     // blank.
-    static std::string FilePath(ScreenShotDevice screenShotDevice, const std::optional<Platform::Engine::Locale>& selectedLocale,
-        bool includePageName, const std::string& pageName);
+    static std::string FilePath(ScreenShotDevice screenShotDevice,
+        const std::optional<Platform::Engine::Locale>& selectedLocale, bool includePageName,
+        const std::string& pageName);
 
     // The present UTC time in ticks (100-nanosecond units since the year 1) as decimal digits, without its first
     // 7 characters.

@@ -25,7 +25,8 @@ constexpr std::size_t kUidLength = 28;
 std::string emailKey(std::string_view email)
 {
     std::string key(email);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : char(c); });
+    std::transform(key.begin(), key.end(), key.begin(),
+        [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : char(c); });
     return key;
 }
 
@@ -43,7 +44,8 @@ public:
     Statement(sqlite3* db, const char* sql)
         : db(db)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) storageFailure(db, "preparing a statement failed");
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            storageFailure(db, "preparing a statement failed");
     }
     ~Statement() { sqlite3_finalize(statement); }
     Statement(const Statement&) = delete;
@@ -52,7 +54,8 @@ public:
     Statement& Bind(int index, std::string_view text)
     {
         // An empty view may have no data pointer, which SQLite would take for NULL.
-        sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(
+            statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& Bind(int index, int value)
@@ -71,7 +74,8 @@ public:
     std::string Text(int column)
     {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                    : std::string();
     }
     int Int(int column) { return sqlite3_column_int(statement, column); }
 
@@ -101,17 +105,19 @@ void AccountStore::Open()
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+            nullptr) != SQLITE_OK) {
         std::string detail = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close_v2(handle);
         throw AuthException(AuthError::Failure, "Auth: cannot open the accounts file " + path + ": " + detail);
     }
     db = handle;
     sqlite3_busy_timeout(db, 10000);
-    const char* schema = "PRAGMA journal_mode=WAL;"
-                         "CREATE TABLE IF NOT EXISTS accounts(uid TEXT PRIMARY KEY, email_key TEXT UNIQUE, email TEXT NOT NULL,"
-                         " password_hash TEXT, anonymous INTEGER NOT NULL);"
-                         "CREATE TABLE IF NOT EXISTS sessions(app TEXT PRIMARY KEY, uid TEXT NOT NULL);";
+    const char* schema =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS accounts(uid TEXT PRIMARY KEY, email_key TEXT UNIQUE, email TEXT NOT NULL,"
+        " password_hash TEXT, anonymous INTEGER NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS sessions(app TEXT PRIMARY KEY, uid TEXT NOT NULL);";
     if (sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::string detail = sqlite3_errmsg(db);
         sqlite3_close_v2(db);
@@ -125,11 +131,13 @@ AuthError AccountStore::CheckEmail(std::string_view email)
     if (email.empty()) return AuthError::MissingEmail;
     if (email.size() > kMaxEmailLength) return AuthError::InvalidEmail;
     auto at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos) return AuthError::InvalidEmail;
-    if (std::any_of(email.begin(), email.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return AuthError::InvalidEmail;
+    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
+        return AuthError::InvalidEmail;
+    if (std::any_of(email.begin(), email.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
+        return AuthError::InvalidEmail;
     std::string_view domain = email.substr(at + 1);
-    if (domain.empty() || domain.front() == '.' || domain.back() == '.' || domain.find('.') == std::string_view::npos
-        || domain.find("..") != std::string_view::npos)
+    if (domain.empty() || domain.front() == '.' || domain.back() == '.' || domain.find('.') == std::string_view::npos ||
+        domain.find("..") != std::string_view::npos)
         return AuthError::InvalidEmail;
     return AuthError::None;
 }
@@ -152,8 +160,7 @@ User AccountStore::CreateWithPassword(std::string_view email, std::string_view p
     Open();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
-        != 0)
+            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw AuthException(AuthError::Failure, "Auth: hashing the password ran out of memory");
     User user(newUid(), std::string(email), false);
     Statement(db, "INSERT INTO accounts(uid, email_key, email, password_hash, anonymous) VALUES(?, ?, ?, ?, 0)")

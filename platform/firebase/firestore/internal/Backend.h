@@ -24,10 +24,10 @@ struct Delivery {
 class Backend {
 public:
     virtual ~Backend() = default;
-    virtual Platform::Tasks::Task<StoredDocument> GetDocument(std::string collection, std::string id, Source source,
-        Delivery delivery)
-        = 0;
-    virtual Platform::Tasks::Task<std::vector<StoredDocument>> RunQuery(PreparedQuery query, Source source, Delivery delivery) = 0;
+    virtual Platform::Tasks::Task<StoredDocument> GetDocument(
+        std::string collection, std::string id, Source source, Delivery delivery) = 0;
+    virtual Platform::Tasks::Task<std::vector<StoredDocument>> RunQuery(
+        PreparedQuery query, Source source, Delivery delivery) = 0;
     virtual Platform::Tasks::Task<void> Commit(std::vector<Write> writes, Delivery delivery) = 0;
 };
 

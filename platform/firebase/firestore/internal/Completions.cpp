@@ -35,7 +35,8 @@ void ensureRegistered()
     auto& s = state();
     if (s.registered) return;
     s.registered = true;
-    Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, &Completions::Pump, [] { state().entries.clear(); });
+    Platform::Engine::Engine::AddSystem(
+        Platform::Engine::FramePhase::Tasks, &Completions::Pump, [] { state().entries.clear(); });
 }
 
 void finishTimed(std::uint64_t id)

@@ -27,9 +27,15 @@ enum Tag : unsigned char {
 };
 
 [[noreturn]] void invalid(const std::string& message) { throw FirestoreException(ErrorCode::InvalidArgument, message); }
-[[noreturn]] void damaged() { throw FirestoreException(ErrorCode::DataLoss, "Firestore: a stored document is damaged"); }
+[[noreturn]] void damaged()
+{
+    throw FirestoreException(ErrorCode::DataLoss, "Firestore: a stored document is damaged");
+}
 
-std::string childName(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+std::string childName(const std::string& where, const std::string& key)
+{
+    return where.empty() ? key : where + "." + key;
+}
 
 void putVarint(std::string& out, std::uint64_t value)
 {
@@ -40,17 +46,28 @@ void putVarint(std::string& out, std::uint64_t value)
     out += static_cast<char>(value);
 }
 
-std::uint64_t zigzag(std::int64_t value) { return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63); }
-std::int64_t unzigzag(std::uint64_t value) { return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1); }
+std::uint64_t zigzag(std::int64_t value)
+{
+    return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+}
+std::int64_t unzigzag(std::uint64_t value)
+{
+    return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
+}
 
 void encodeMap(std::string& out, const MapFieldValue& map, const std::string& where);
 
 void encodeValue(std::string& out, const FieldValue& value, const std::string& where, bool insideArray)
 {
     switch (value.GetType()) {
-    case FieldValue::Type::Invalid: invalid("Firestore: field '" + where + "' holds an invalid value");
-    case FieldValue::Type::Null: out += static_cast<char>(TagNull); return;
-    case FieldValue::Type::Boolean: out += static_cast<char>(value.BooleanValue() ? TagTrue : TagFalse); return;
+    case FieldValue::Type::Invalid:
+        invalid("Firestore: field '" + where + "' holds an invalid value");
+    case FieldValue::Type::Null:
+        out += static_cast<char>(TagNull);
+        return;
+    case FieldValue::Type::Boolean:
+        out += static_cast<char>(value.BooleanValue() ? TagTrue : TagFalse);
+        return;
     case FieldValue::Type::Integer:
         out += static_cast<char>(TagInteger);
         putVarint(out, zigzag(value.IntegerValue()));
@@ -65,7 +82,8 @@ void encodeValue(std::string& out, const FieldValue& value, const std::string& w
     }
     case FieldValue::Type::Timestamp: {
         auto ts = value.TimestampValue();
-        if (!ts.IsInCloudRange()) invalid("Firestore: field '" + where + "' holds a timestamp outside the supported range");
+        if (!ts.IsInCloudRange())
+            invalid("Firestore: field '" + where + "' holds a timestamp outside the supported range");
         out += static_cast<char>(TagTimestamp);
         putVarint(out, zigzag(ts.ToMicroseconds()));
         return;
@@ -154,10 +172,14 @@ FieldValue decodeValue(Reader& reader, int depth)
 {
     if (depth > kMaxDepth) damaged();
     switch (reader.Byte()) {
-    case TagNull: return FieldValue::Null();
-    case TagFalse: return FieldValue::Boolean(false);
-    case TagTrue: return FieldValue::Boolean(true);
-    case TagInteger: return FieldValue::Integer(unzigzag(reader.Varint()));
+    case TagNull:
+        return FieldValue::Null();
+    case TagFalse:
+        return FieldValue::Boolean(false);
+    case TagTrue:
+        return FieldValue::Boolean(true);
+    case TagInteger:
+        return FieldValue::Integer(unzigzag(reader.Varint()));
     case TagDouble: {
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(reader.Byte()) << (8 * i);
@@ -165,7 +187,8 @@ FieldValue decodeValue(Reader& reader, int depth)
         std::memcpy(&d, &bits, sizeof d);
         return FieldValue::Double(d);
     }
-    case TagTimestamp: return FieldValue::Timestamp(Timestamp::FromMicroseconds(unzigzag(reader.Varint())));
+    case TagTimestamp:
+        return FieldValue::Timestamp(Timestamp::FromMicroseconds(unzigzag(reader.Varint())));
     case TagString: {
         auto size = reader.Varint();
         return FieldValue::String(std::string(reader.Take(size)));
@@ -177,8 +200,10 @@ FieldValue decodeValue(Reader& reader, int depth)
         for (std::uint64_t i = 0; i < count; ++i) elements.push_back(decodeValue(reader, depth + 1));
         return FieldValue::Array(std::move(elements));
     }
-    case TagMap: return FieldValue::Map(decodeMap(reader, depth + 1));
-    default: damaged();
+    case TagMap:
+        return FieldValue::Map(decodeMap(reader, depth + 1));
+    default:
+        damaged();
     }
 }
 
@@ -218,7 +243,8 @@ MapFieldValue DecodeFields(std::string_view bytes)
 FieldValue NormalizeValue(const FieldValue& value, const std::string& where, bool insideArray)
 {
     switch (value.GetType()) {
-    case FieldValue::Type::Invalid: invalid("Firestore: '" + where + "' holds an invalid value");
+    case FieldValue::Type::Invalid:
+        invalid("Firestore: '" + where + "' holds an invalid value");
     case FieldValue::Type::Timestamp: {
         auto ts = value.TimestampValue();
         if (!ts.IsInCloudRange()) invalid("Firestore: '" + where + "' holds a timestamp outside the supported range");
@@ -238,7 +264,8 @@ FieldValue NormalizeValue(const FieldValue& value, const std::string& where, boo
         }
         return FieldValue::Map(std::move(map));
     }
-    default: return value;
+    default:
+        return value;
     }
 }
 

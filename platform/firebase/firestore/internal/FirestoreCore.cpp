@@ -19,8 +19,10 @@ Task<void> waitForDelivery(std::optional<double> latency)
     Platform::Tasks::TaskCompletionSource<Platform::Tasks::Unit> done;
     auto task = done.GetTask();
     auto fire = [done]() mutable { done.TrySetResult({}); };
-    if (latency) Platform::Tasks::Scheduler::AfterRealtime(*latency, fire);
-    else Platform::Engine::Engine::Post(fire);
+    if (latency)
+        Platform::Tasks::Scheduler::AfterRealtime(*latency, fire);
+    else
+        Platform::Engine::Engine::Post(fire);
     co_await task;
 }
 
@@ -38,7 +40,8 @@ std::optional<Failure> FirestoreCore::ParseUpdates(const MapFieldValue& data, Wr
     for (auto& [field, value] : data) {
         auto path = FieldPath::FromDotSeparated(field);
         if (!path.IsValid() || path.IsDocumentId())
-            return Failure { ErrorCode::InvalidArgument, "Firestore: '" + field + "' is not a field path Update can write" };
+            return Failure { ErrorCode::InvalidArgument,
+                "Firestore: '" + field + "' is not a field path Update can write" };
         write.updates.emplace_back(std::move(path), value);
     }
     return std::nullopt;
@@ -47,14 +50,16 @@ std::optional<Failure> FirestoreCore::ParseUpdates(const MapFieldValue& data, Wr
 Task<DocumentSnapshot> FirestoreCore::GetDocument(DocumentReference reference, Source source)
 {
     auto self = shared_from_this();
-    FirestoreOperation operation { FirestoreOperation::Kind::GetDocument, databaseId, reference.collection, reference.id, source, 0 };
+    FirestoreOperation operation { FirestoreOperation::Kind::GetDocument, databaseId, reference.collection,
+        reference.id, source, 0 };
     auto latency = Injection::LatencyFor(databaseId, source);
     if (auto fault = Injection::TakeFault(operation)) {
         co_await waitForDelivery(latency);
         throw FirestoreException(fault->code, fault->message);
     }
     StoredDocument document = co_await backend->GetDocument(reference.collection, reference.id, source, { latency });
-    co_return DocumentSnapshot(std::move(reference), std::move(document.fields), SnapshotMetadata(source == Source::Cache));
+    co_return DocumentSnapshot(
+        std::move(reference), std::move(document.fields), SnapshotMetadata(source == Source::Cache));
 }
 
 Task<QuerySnapshot> FirestoreCore::RunQuery(Query query, Source source)
@@ -74,7 +79,8 @@ Task<QuerySnapshot> FirestoreCore::RunQuery(Query query, Source source)
     std::vector<DocumentSnapshot> snapshots;
     snapshots.reserve(documents.size());
     for (auto& document : documents)
-        snapshots.push_back(DocumentSnapshot(DocumentReference(self, collection, std::move(document.id)), std::move(document.fields), metadata));
+        snapshots.push_back(DocumentSnapshot(
+            DocumentReference(self, collection, std::move(document.id)), std::move(document.fields), metadata));
     co_return QuerySnapshot(std::move(query), std::move(snapshots), metadata);
 }
 

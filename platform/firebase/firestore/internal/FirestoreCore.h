@@ -37,8 +37,10 @@ public:
     static Platform::Tasks::Task<T> Failed(ErrorCode code, std::string message)
     {
         throw FirestoreException(code, message);
-        if constexpr (std::is_void_v<T>) co_return;
-        else co_return T {};
+        if constexpr (std::is_void_v<T>)
+            co_return;
+        else
+            co_return T {};
     }
 
 private:

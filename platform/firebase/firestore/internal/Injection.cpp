@@ -62,7 +62,8 @@ std::optional<Failure> TakeFault(const FirestoreOperation& operation)
             if (operation.source == Source::Cache && operation.kind == FirestoreOperation::Kind::GetDocument) continue;
             if (operation.source == Source::Cache && operation.kind == FirestoreOperation::Kind::RunQuery) continue;
         }
-        Failure failure { fault->code, fault->message.empty() ? defaultMessage(fault->code, operation.databaseId) : fault->message };
+        Failure failure { fault->code,
+            fault->message.empty() ? defaultMessage(fault->code, operation.databaseId) : fault->message };
         if (!fault->predicate && --fault->remaining <= 0) faults.erase(fault);
         return failure;
     }
@@ -71,8 +72,10 @@ std::optional<Failure> TakeFault(const FirestoreOperation& operation)
 
 void SetLatency(const std::string& databaseId, std::optional<double> seconds)
 {
-    if (seconds) state().latencies.insert_or_assign(databaseId, *seconds < 0 ? 0.0 : *seconds);
-    else state().latencies.erase(databaseId);
+    if (seconds)
+        state().latencies.insert_or_assign(databaseId, *seconds < 0 ? 0.0 : *seconds);
+    else
+        state().latencies.erase(databaseId);
 }
 
 void SetDefaultLatency(std::optional<double> seconds) { state().defaultLatency = seconds; }

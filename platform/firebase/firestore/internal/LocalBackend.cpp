@@ -11,10 +11,10 @@ namespace Platform::Firebase::Firestore::Internal {
 
 namespace {
 
+using Common::Worker;
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
 using Platform::Tasks::Unit;
-using Common::Worker;
 
 // The store lives on the database thread: jobs reach it there and nowhere else. Jobs hold only plain data
 // (the slot and their inputs), so nothing of the main thread is ever released on the database thread.
@@ -27,8 +27,8 @@ public:
 
     Task<StoredDocument> GetDocument(std::string collection, std::string id, Source, Delivery delivery) override
     {
-        return Dispatch<StoredDocument>(
-            [collection = std::move(collection), id = std::move(id)](SqliteStore& s) { return s.GetDocument(collection, id); },
+        return Dispatch<StoredDocument>([collection = std::move(collection), id = std::move(id)](
+                                            SqliteStore& s) { return s.GetDocument(collection, id); },
             delivery);
     }
 
@@ -60,8 +60,10 @@ private:
         Completions::Add(
             slot,
             [slot, completion]() mutable {
-                if (slot->error) completion.TrySetException(slot->error);
-                else completion.TrySetResult(std::move(*slot->value));
+                if (slot->error)
+                    completion.TrySetException(slot->error);
+                else
+                    completion.TrySetResult(std::move(*slot->value));
             },
             delivery.latency);
         SqliteStore* target = store.get();
@@ -71,9 +73,11 @@ private:
             } catch (const FirestoreException&) {
                 slot->error = std::current_exception();
             } catch (const std::exception& e) {
-                slot->error = std::make_exception_ptr(FirestoreException(ErrorCode::Internal, std::string("Firestore: ") + e.what()));
+                slot->error = std::make_exception_ptr(
+                    FirestoreException(ErrorCode::Internal, std::string("Firestore: ") + e.what()));
             } catch (...) {
-                slot->error = std::make_exception_ptr(FirestoreException(ErrorCode::Internal, "Firestore: an unknown failure"));
+                slot->error =
+                    std::make_exception_ptr(FirestoreException(ErrorCode::Internal, "Firestore: an unknown failure"));
             }
             slot->MarkReady();
             Platform::Engine::Engine::Post(&Completions::Pump);
@@ -88,6 +92,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Backend> MakeLocalBackend(std::string filePath) { return std::make_unique<LocalBackend>(std::move(filePath)); }
+std::unique_ptr<Backend> MakeLocalBackend(std::string filePath)
+{
+    return std::make_unique<LocalBackend>(std::move(filePath));
+}
 
 } // namespace Platform::Firebase::Firestore::Internal

@@ -11,8 +11,8 @@ namespace {
 
 bool isRange(Filter::Operator op)
 {
-    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual
-        || op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
+    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual ||
+        op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
 }
 
 bool rangeHolds(Filter::Operator op, const FieldValue& stored, const FieldValue& bound)
@@ -21,25 +21,32 @@ bool rangeHolds(Filter::Operator op, const FieldValue& stored, const FieldValue&
     if (TypeOrder(stored) != TypeOrder(bound) || IsNaN(stored)) return false;
     int c = Compare(stored, bound);
     switch (op) {
-    case Filter::Operator::LessThan: return c < 0;
-    case Filter::Operator::LessThanOrEqual: return c <= 0;
-    case Filter::Operator::GreaterThan: return c > 0;
-    case Filter::Operator::GreaterThanOrEqual: return c >= 0;
-    default: return false;
+    case Filter::Operator::LessThan:
+        return c < 0;
+    case Filter::Operator::LessThanOrEqual:
+        return c <= 0;
+    case Filter::Operator::GreaterThan:
+        return c > 0;
+    case Filter::Operator::GreaterThanOrEqual:
+        return c >= 0;
+    default:
+        return false;
     }
 }
 
 bool fieldMatches(const FilterNode& filter, const FieldValue& stored)
 {
     switch (filter.op) {
-    case Filter::Operator::Equal: return QueryEquals(stored, filter.value);
+    case Filter::Operator::Equal:
+        return QueryEquals(stored, filter.value);
     case Filter::Operator::In:
         return std::any_of(filter.values.begin(), filter.values.end(), [&](auto& v) { return QueryEquals(stored, v); });
     case Filter::Operator::ArrayContains:
         if (!stored.IsArray()) return false;
         return std::any_of(stored.ArrayValue().begin(), stored.ArrayValue().end(),
             [&](auto& element) { return QueryEquals(element, filter.value); });
-    default: return rangeHolds(filter.op, stored, filter.value);
+    default:
+        return rangeHolds(filter.op, stored, filter.value);
     }
 }
 
@@ -52,8 +59,8 @@ void collectRangeFields(const FilterNode& filter, std::set<FieldPath>& out)
     for (auto& child : filter.children) collectRangeFields(*child, out);
 }
 
-std::optional<Failure> cursorFromDocument(const CursorSpec& cursor, const std::vector<OrderSpec>& order,
-    std::vector<FieldValue>& values)
+std::optional<Failure> cursorFromDocument(
+    const CursorSpec& cursor, const std::vector<OrderSpec>& order, std::vector<FieldValue>& values)
 {
     if (!cursor.documentExists)
         return Failure { ErrorCode::InvalidArgument, "Firestore: StartAfter was given a document that does not exist" };
@@ -65,7 +72,8 @@ std::optional<Failure> cursorFromDocument(const CursorSpec& cursor, const std::v
         const FieldValue* value = Lookup(*cursor.documentFields, part.field);
         if (!value)
             return Failure { ErrorCode::InvalidArgument,
-                "Firestore: StartAfter was given a document without the ordered field '" + part.field.CanonicalString() + "'" };
+                "Firestore: StartAfter was given a document without the ordered field '" +
+                    part.field.CanonicalString() + "'" };
         values.push_back(*value);
     }
     return std::nullopt;
@@ -76,11 +84,12 @@ std::optional<Failure> checkCursorValues(const std::vector<FieldValue>& values, 
     if (values.empty()) return Failure { ErrorCode::InvalidArgument, "Firestore: StartAfter needs at least one value" };
     if (values.size() > order.size())
         return Failure { ErrorCode::InvalidArgument,
-            "Firestore: StartAfter was given " + std::to_string(values.size()) + " values for an order of "
-                + std::to_string(order.size()) + " fields" };
+            "Firestore: StartAfter was given " + std::to_string(values.size()) + " values for an order of " +
+                std::to_string(order.size()) + " fields" };
     for (std::size_t i = 0; i < values.size(); ++i)
         if (order[i].field.IsDocumentId() && !values[i].IsString())
-            return Failure { ErrorCode::InvalidArgument, "Firestore: a StartAfter value for the document id must be a string" };
+            return Failure { ErrorCode::InvalidArgument,
+                "Firestore: a StartAfter value for the document id must be a string" };
     return std::nullopt;
 }
 
@@ -90,10 +99,13 @@ bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValu
 {
     switch (filter.kind) {
     case FilterNode::Kind::And:
-        return std::all_of(filter.children.begin(), filter.children.end(), [&](auto& c) { return Matches(*c, id, fields); });
+        return std::all_of(
+            filter.children.begin(), filter.children.end(), [&](auto& c) { return Matches(*c, id, fields); });
     case FilterNode::Kind::Or:
-        return std::any_of(filter.children.begin(), filter.children.end(), [&](auto& c) { return Matches(*c, id, fields); });
-    case FilterNode::Kind::Field: break;
+        return std::any_of(
+            filter.children.begin(), filter.children.end(), [&](auto& c) { return Matches(*c, id, fields); });
+    case FilterNode::Kind::Field:
+        break;
     }
     if (filter.field.IsDocumentId()) return fieldMatches(filter, FieldValue::String(id));
     const FieldValue* stored = Lookup(fields, filter.field);
@@ -120,8 +132,8 @@ std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape)
     return order;
 }
 
-std::optional<std::vector<FieldValue>> OrderKey(const std::vector<OrderSpec>& order, const std::string& id,
-    const MapFieldValue& fields)
+std::optional<std::vector<FieldValue>> OrderKey(
+    const std::vector<OrderSpec>& order, const std::string& id, const MapFieldValue& fields)
 {
     std::vector<FieldValue> key;
     key.reserve(order.size());
@@ -146,7 +158,8 @@ int CompareKeys(const std::vector<OrderSpec>& order, const std::vector<FieldValu
     return 0;
 }
 
-bool IsAfterCursor(const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor)
+bool IsAfterCursor(
+    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor)
 {
     return CompareKeys(order, key, cursor) > 0;
 }
@@ -156,7 +169,9 @@ long long DisjunctionCount(const FilterNode& filter)
     constexpr long long cap = 1'000'000;
     switch (filter.kind) {
     case FilterNode::Kind::Field:
-        return filter.op == Filter::Operator::In ? static_cast<long long>(std::max<std::size_t>(filter.values.size(), 1)) : 1;
+        return filter.op == Filter::Operator::In
+            ? static_cast<long long>(std::max<std::size_t>(filter.values.size(), 1))
+            : 1;
     case FilterNode::Kind::And: {
         long long product = 1;
         for (auto& child : filter.children) product = std::min(cap, product * DisjunctionCount(*child));

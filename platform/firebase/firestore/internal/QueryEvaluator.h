@@ -23,12 +23,14 @@ std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape);
 
 // The document's values for the order's fields (the id as a string for "__name__"), or nothing when it
 // lacks one of them.
-std::optional<std::vector<FieldValue>> OrderKey(const std::vector<OrderSpec>& order, const std::string& id,
-    const MapFieldValue& fields);
+std::optional<std::vector<FieldValue>> OrderKey(
+    const std::vector<OrderSpec>& order, const std::string& id, const MapFieldValue& fields);
 // Compares two keys of the same order, honouring each field's direction.
-int CompareKeys(const std::vector<OrderSpec>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b);
+int CompareKeys(
+    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b);
 // Whether a key lies strictly after the cursor, comparing only the cursor's fields.
-bool IsAfterCursor(const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor);
+bool IsAfterCursor(
+    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor);
 
 // Checks the query as a whole and turns its cursor into values for the full order.
 std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QueryShape> shape);

@@ -35,14 +35,19 @@ ErrorCode codeFor(int rc)
     case SQLITE_LOCKED:
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-    case SQLITE_PROTOCOL: return ErrorCode::Unavailable;
+    case SQLITE_PROTOCOL:
+        return ErrorCode::Unavailable;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return ErrorCode::DataLoss;
-    case SQLITE_FULL: return ErrorCode::ResourceExhausted;
+    case SQLITE_NOTADB:
+        return ErrorCode::DataLoss;
+    case SQLITE_FULL:
+        return ErrorCode::ResourceExhausted;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return ErrorCode::PermissionDenied;
-    default: return ErrorCode::Internal;
+    case SQLITE_AUTH:
+        return ErrorCode::PermissionDenied;
+    default:
+        return ErrorCode::Internal;
     }
 }
 
@@ -57,17 +62,22 @@ ErrorCode codeFor(int rc)
 std::optional<std::pair<int, SqlValue>> indexKey(const FieldValue& value)
 {
     switch (value.GetType()) {
-    case FieldValue::Type::Null: return std::pair<int, SqlValue> { 0, std::int64_t { 0 } };
-    case FieldValue::Type::Boolean: return std::pair<int, SqlValue> { 1, std::int64_t { value.BooleanValue() ? 1 : 0 } };
-    case FieldValue::Type::Integer: return std::pair<int, SqlValue> { 2, value.IntegerValue() };
+    case FieldValue::Type::Null:
+        return std::pair<int, SqlValue> { 0, std::int64_t { 0 } };
+    case FieldValue::Type::Boolean:
+        return std::pair<int, SqlValue> { 1, std::int64_t { value.BooleanValue() ? 1 : 0 } };
+    case FieldValue::Type::Integer:
+        return std::pair<int, SqlValue> { 2, value.IntegerValue() };
     case FieldValue::Type::Double: {
         double d = value.DoubleValue();
         return std::pair<int, SqlValue> { 2, std::isnan(d) ? -std::numeric_limits<double>::infinity() : d };
     }
     case FieldValue::Type::Timestamp:
         return std::pair<int, SqlValue> { 3, value.TimestampValue().ToMicroseconds() };
-    case FieldValue::Type::String: return std::pair<int, SqlValue> { 4, value.StringValue() };
-    default: return std::nullopt;
+    case FieldValue::Type::String:
+        return std::pair<int, SqlValue> { 4, value.StringValue() };
+    default:
+        return std::nullopt;
     }
 }
 
@@ -122,18 +132,23 @@ void setPath(MapFieldValue& map, const std::vector<std::string>& segments, std::
 
 bool isRange(Filter::Operator op)
 {
-    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual
-        || op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
+    return op == Filter::Operator::LessThan || op == Filter::Operator::LessThanOrEqual ||
+        op == Filter::Operator::GreaterThan || op == Filter::Operator::GreaterThanOrEqual;
 }
 
 const char* sqlOperator(Filter::Operator op)
 {
     switch (op) {
-    case Filter::Operator::LessThan: return " < ?";
-    case Filter::Operator::LessThanOrEqual: return " <= ?";
-    case Filter::Operator::GreaterThan: return " > ?";
-    case Filter::Operator::GreaterThanOrEqual: return " >= ?";
-    default: return " = ?";
+    case Filter::Operator::LessThan:
+        return " < ?";
+    case Filter::Operator::LessThanOrEqual:
+        return " <= ?";
+    case Filter::Operator::GreaterThan:
+        return " > ?";
+    case Filter::Operator::GreaterThanOrEqual:
+        return " >= ?";
+    default:
+        return " = ?";
     }
 }
 
@@ -153,7 +168,8 @@ public:
     Statement(sqlite3* db, const std::string& sql)
         : db(db)
     {
-        int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        int rc = sqlite3_prepare_v3(
+            db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
         if (rc != SQLITE_OK) fail(db, rc, "preparing a statement failed");
     }
     ~Statement() { sqlite3_finalize(statement); }
@@ -163,8 +179,10 @@ public:
     void Bind(int index, const SqlValue& value)
     {
         int rc = SQLITE_OK;
-        if (auto* i = std::get_if<std::int64_t>(&value)) rc = sqlite3_bind_int64(statement, index, *i);
-        else if (auto* d = std::get_if<double>(&value)) rc = sqlite3_bind_double(statement, index, *d);
+        if (auto* i = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(statement, index, *i);
+        else if (auto* d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(statement, index, *d);
         else {
             auto& text = std::get<std::string>(value);
             rc = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -196,12 +214,14 @@ public:
     std::string Text(int column)
     {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                    : std::string();
     }
     std::string_view Blob(int column)
     {
         auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return data ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string_view();
+        return data ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                    : std::string_view();
     }
     void Reset()
     {
@@ -279,11 +299,13 @@ void SqliteStore::Open()
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(
+        path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
         sqlite3_close_v2(handle);
-        throw FirestoreException(ErrorCode::Unavailable, "Firestore: cannot open the database file " + path + ": " + detail);
+        throw FirestoreException(
+            ErrorCode::Unavailable, "Firestore: cannot open the database file " + path + ": " + detail);
     }
     db = handle;
     try {
@@ -298,10 +320,12 @@ void SqliteStore::Open()
         int stored = version.Step() ? static_cast<int>(version.Int(0)) : 0;
         version.Reset();
         if (stored > kSchemaVersion)
-            throw FirestoreException(ErrorCode::FailedPrecondition, "Firestore: " + path + " was written by a newer version");
+            throw FirestoreException(
+                ErrorCode::FailedPrecondition, "Firestore: " + path + " was written by a newer version");
         // `rid` names the row for the index rows, so joins and per-document lookups compare integers.
         Exec("CREATE TABLE IF NOT EXISTS documents("
-             " rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL, path TEXT NOT NULL, fields BLOB NOT NULL,"
+             " rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL, path TEXT NOT NULL, fields BLOB "
+             "NOT NULL,"
              " UNIQUE(collection, id))");
         Exec("CREATE TABLE IF NOT EXISTS field_index("
              " collection TEXT NOT NULL, field TEXT NOT NULL, element INTEGER NOT NULL, kind INTEGER NOT NULL,"
@@ -346,17 +370,23 @@ void SqliteStore::Commit(const std::vector<Write>& writes)
 void SqliteStore::ApplyWrite(const Write& write)
 {
     switch (write.kind) {
-    case Write::Kind::Delete: DeleteDocument(write.collection, write.id); return;
-    case Write::Kind::Set: StoreDocument(write.collection, write.id, write.data); return;
+    case Write::Kind::Delete:
+        DeleteDocument(write.collection, write.id);
+        return;
+    case Write::Kind::Set:
+        StoreDocument(write.collection, write.id, write.data);
+        return;
     case Write::Kind::Merge: {
         auto existing = LoadFields(write.collection, write.id);
-        StoreDocument(write.collection, write.id, mergeInto(existing ? std::move(*existing) : MapFieldValue {}, write.data));
+        StoreDocument(
+            write.collection, write.id, mergeInto(existing ? std::move(*existing) : MapFieldValue {}, write.data));
         return;
     }
     case Write::Kind::Update: {
         auto existing = LoadFields(write.collection, write.id);
         if (!existing)
-            throw FirestoreException(ErrorCode::NotFound, "Firestore: no document to update: " + write.collection + "/" + write.id);
+            throw FirestoreException(
+                ErrorCode::NotFound, "Firestore: no document to update: " + write.collection + "/" + write.id);
         for (auto& [field, value] : write.updates) setPath(*existing, field.Segments(), 0, value);
         StoreDocument(write.collection, write.id, *existing);
         return;
@@ -388,7 +418,9 @@ void SqliteStore::StoreDocument(const std::string& collection, const std::string
         upsert.Bind(2, id);
         upsert.Bind(3, collection + "/" + id);
         upsert.BindBlob(4, bytes);
-        if (!upsert.Step()) throw FirestoreException(ErrorCode::Internal, "Firestore: storing " + collection + "/" + id + " gave no row");
+        if (!upsert.Step())
+            throw FirestoreException(
+                ErrorCode::Internal, "Firestore: storing " + collection + "/" + id + " gave no row");
         rid = upsert.Int(0);
         upsert.Run();
     }
@@ -480,9 +512,9 @@ void buildSelect(Candidate& candidate)
 {
     if (candidate.shape == Shape::Union) return;
     bool fromDocuments = candidate.shape == Shape::DocumentId;
-    candidate.select = std::string("SELECT ") + (candidate.distinct ? "DISTINCT " : "")
-        + (fromDocuments ? "d.rid AS rid FROM documents d WHERE " : "f.doc_rid AS rid FROM field_index f WHERE ")
-        + candidate.conditions.where;
+    candidate.select = std::string("SELECT ") + (candidate.distinct ? "DISTINCT " : "") +
+        (fromDocuments ? "d.rid AS rid FROM documents d WHERE " : "f.doc_rid AS rid FROM field_index f WHERE ") +
+        candidate.conditions.where;
     candidate.binds = candidate.conditions.binds;
 }
 
@@ -496,7 +528,8 @@ Candidate documentIdOption(const FilterNode& node, const std::string& collection
     for (auto& v : values) candidate.check.binds.push_back(v.StringValue());
     candidate.conditions.where = "d.collection = ? AND d.id IN (" + placeholders(values.size()) + ")";
     candidate.conditions.binds.push_back(collection);
-    candidate.conditions.binds.insert(candidate.conditions.binds.end(), candidate.check.binds.begin(), candidate.check.binds.end());
+    candidate.conditions.binds.insert(
+        candidate.conditions.binds.end(), candidate.check.binds.begin(), candidate.check.binds.end());
     return candidate;
 }
 
@@ -520,7 +553,8 @@ std::optional<Candidate> fieldOption(const FilterNode& node, const std::string& 
     candidate.conditions.binds = { collection, candidate.field };
     const char* separator = "";
     for (auto& [kind, kindValues] : byKind) {
-        where += std::string(separator) + "(f.kind = " + std::to_string(kind) + " AND f.value IN (" + placeholders(kindValues.size()) + "))";
+        where += std::string(separator) + "(f.kind = " + std::to_string(kind) + " AND f.value IN (" +
+            placeholders(kindValues.size()) + "))";
         candidate.conditions.binds.insert(candidate.conditions.binds.end(), kindValues.begin(), kindValues.end());
         separator = " OR ";
     }
@@ -533,11 +567,15 @@ std::optional<Candidate> fieldOption(const FilterNode& node, const std::string& 
 }
 
 // The range filters on one field (an empty field: the document id) and one kind, with all their bounds.
-Candidate rangeOption(const std::string& field, int kind, const std::vector<const FilterNode*>& nodes, const std::string& collection)
+Candidate rangeOption(
+    const std::string& field, int kind, const std::vector<const FilterNode*>& nodes, const std::string& collection)
 {
     Candidate candidate;
-    auto lower = [](const FilterNode* n) { return n->op == Filter::Operator::GreaterThan || n->op == Filter::Operator::GreaterThanOrEqual; };
-    candidate.twoSided = std::any_of(nodes.begin(), nodes.end(), lower) && !std::all_of(nodes.begin(), nodes.end(), lower);
+    auto lower = [](const FilterNode* n) {
+        return n->op == Filter::Operator::GreaterThan || n->op == Filter::Operator::GreaterThanOrEqual;
+    };
+    candidate.twoSided =
+        std::any_of(nodes.begin(), nodes.end(), lower) && !std::all_of(nodes.begin(), nodes.end(), lower);
     if (field.empty()) {
         candidate.shape = Shape::DocumentId;
         candidate.conditions.where = "d.collection = ?";
@@ -551,7 +589,8 @@ Candidate rangeOption(const std::string& field, int kind, const std::vector<cons
     candidate.shape = Shape::FieldRange;
     candidate.field = field;
     candidate.kind = kind;
-    candidate.conditions.where = "f.collection = ? AND f.field = ? AND f.element = 0 AND f.kind = " + std::to_string(kind);
+    candidate.conditions.where =
+        "f.collection = ? AND f.field = ? AND f.element = 0 AND f.kind = " + std::to_string(kind);
     candidate.conditions.binds = { collection, field };
     for (auto* node : nodes) {
         // NaN never reaches a range (the builders refuse it), so every bound is a plain value.
@@ -566,11 +605,16 @@ Candidate rangeOption(const std::string& field, int kind, const std::vector<cons
 int rank(const Candidate& c)
 {
     switch (c.shape) {
-    case Shape::DocumentId: return 0;
-    case Shape::FieldRange: return c.twoSided ? 0 : 3;
-    case Shape::FieldEqual: return 1;
-    case Shape::FieldOther: return 2;
-    case Shape::Union: return 4;
+    case Shape::DocumentId:
+        return 0;
+    case Shape::FieldRange:
+        return c.twoSided ? 0 : 3;
+    case Shape::FieldEqual:
+        return 1;
+    case Shape::FieldOther:
+        return 2;
+    case Shape::Union:
+        return 4;
     }
     return 4;
 }
@@ -582,10 +626,13 @@ void addChecks(Candidate& driver, const std::vector<Candidate>& options, std::si
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (i == chosen || options[i].check.where.empty()) continue;
         std::string check = options[i].check.where;
-        if (auto at = check.find("{ID}"); at != std::string::npos) check.replace(at, 4, fromDocuments ? "d.id" : "f.doc_id");
-        if (auto at = check.find("{RID}"); at != std::string::npos) check.replace(at, 5, fromDocuments ? "d.rid" : "f.doc_rid");
+        if (auto at = check.find("{ID}"); at != std::string::npos)
+            check.replace(at, 4, fromDocuments ? "d.id" : "f.doc_id");
+        if (auto at = check.find("{RID}"); at != std::string::npos)
+            check.replace(at, 5, fromDocuments ? "d.rid" : "f.doc_rid");
         driver.conditions.where += " AND " + check;
-        driver.conditions.binds.insert(driver.conditions.binds.end(), options[i].check.binds.begin(), options[i].check.binds.end());
+        driver.conditions.binds.insert(
+            driver.conditions.binds.end(), options[i].check.binds.begin(), options[i].check.binds.end());
     }
     buildSelect(driver);
 }
@@ -608,10 +655,12 @@ bool SqliteStore::PlanFilter(const FilterNode& filter, const std::string& collec
         }
         return true;
     }
-    return PlanAnd({ std::shared_ptr<const FilterNode>(std::shared_ptr<const FilterNode> {}, &filter) }, collection, out);
+    return PlanAnd(
+        { std::shared_ptr<const FilterNode>(std::shared_ptr<const FilterNode> {}, &filter) }, collection, out);
 }
 
-bool SqliteStore::PlanAnd(const std::vector<std::shared_ptr<const FilterNode>>& parts, const std::string& collection, Candidate& out)
+bool SqliteStore::PlanAnd(
+    const std::vector<std::shared_ptr<const FilterNode>>& parts, const std::string& collection, Candidate& out)
 {
     std::vector<Candidate> options;
     // Range filters on one field and one type make one index range with all their bounds.
@@ -622,8 +671,10 @@ bool SqliteStore::PlanAnd(const std::vector<std::shared_ptr<const FilterNode>>& 
         if (node.kind != FilterNode::Kind::Field) {
             if (PlanFilter(node, collection, nested)) options.push_back(std::move(nested));
         } else if (isRange(node.op)) {
-            if (node.field.IsDocumentId()) ranges[{ "", 4 }].push_back(&node);
-            else if (auto key = indexKey(node.value)) ranges[{ node.field.CanonicalString(), key->first }].push_back(&node);
+            if (node.field.IsDocumentId())
+                ranges[{ "", 4 }].push_back(&node);
+            else if (auto key = indexKey(node.value))
+                ranges[{ node.field.CanonicalString(), key->first }].push_back(&node);
         } else if (node.field.IsDocumentId()) {
             options.push_back(documentIdOption(node, collection));
         } else if (auto option = fieldOption(node, collection)) {
@@ -691,9 +742,11 @@ struct Direction {
 };
 
 // A range on the first ordered field: index order is the query's order (value, then id).
-ReadStatement streamRange(const Candidate& candidate, const std::optional<std::vector<FieldValue>>& cursor, Direction dir)
+ReadStatement streamRange(
+    const Candidate& candidate, const std::optional<std::vector<FieldValue>>& cursor, Direction dir)
 {
-    ReadStatement read { "SELECT d.id, d.fields FROM field_index f JOIN documents d ON d.rid = f.doc_rid WHERE " + candidate.conditions.where,
+    ReadStatement read { "SELECT d.id, d.fields FROM field_index f JOIN documents d ON d.rid = f.doc_rid WHERE " +
+            candidate.conditions.where,
         candidate.conditions.binds, true };
     // A cursor of the range's kind becomes an index bound; any other cursor is left to the exact check.
     auto key = cursor && !cursor->empty() ? indexKey((*cursor)[0]) : std::nullopt;
@@ -712,15 +765,17 @@ ReadStatement streamRange(const Candidate& candidate, const std::optional<std::v
 }
 
 // Rows by document id: from an equality's index rows, from an id filter, or from the whole collection.
-ReadStatement streamById(const Candidate* candidate, const std::string& collection, const std::optional<std::vector<FieldValue>>& cursor,
-    Direction dir)
+ReadStatement streamById(const Candidate* candidate, const std::string& collection,
+    const std::optional<std::vector<FieldValue>>& cursor, Direction dir)
 {
     bool fromIndex = candidate && candidate->shape == Shape::FieldEqual;
     const char* id = fromIndex ? "f.doc_id" : "d.id";
     ReadStatement read;
     read.streams = true;
-    if (fromIndex) read.sql = "SELECT d.id, d.fields FROM field_index f JOIN documents d ON d.rid = f.doc_rid WHERE ";
-    else read.sql = "SELECT d.id, d.fields FROM documents d WHERE ";
+    if (fromIndex)
+        read.sql = "SELECT d.id, d.fields FROM field_index f JOIN documents d ON d.rid = f.doc_rid WHERE ";
+    else
+        read.sql = "SELECT d.id, d.fields FROM documents d WHERE ";
     if (candidate) {
         read.sql += candidate->conditions.where;
         read.binds = candidate->conditions.binds;
@@ -740,14 +795,18 @@ ReadStatement readStatement(const PreparedQuery& query, const Candidate* candida
 {
     const auto& order = query.order;
     Direction dir(order.back().direction);
-    bool oneDirection = std::all_of(order.begin(), order.end(), [&](auto& o) { return o.direction == order.back().direction; });
+    bool oneDirection =
+        std::all_of(order.begin(), order.end(), [&](auto& o) { return o.direction == order.back().direction; });
     if (plan == SqliteStore::Plan::Index) {
-        if (candidate && candidate->shape == Shape::FieldRange && order.size() == 2 && oneDirection
-            && order[0].field.CanonicalString() == candidate->field)
+        if (candidate && candidate->shape == Shape::FieldRange && order.size() == 2 && oneDirection &&
+            order[0].field.CanonicalString() == candidate->field)
             return streamRange(*candidate, query.cursor, dir);
-        if (order.size() == 1 && (!candidate || candidate->shape == Shape::FieldEqual || candidate->shape == Shape::DocumentId))
+        if (order.size() == 1 &&
+            (!candidate || candidate->shape == Shape::FieldEqual || candidate->shape == Shape::DocumentId))
             return streamById(candidate, query.shape->collection, query.cursor, dir);
-        if (candidate) return { "SELECT d.id, d.fields FROM documents d WHERE d.rid IN (" + candidate->select + ")", candidate->binds, false };
+        if (candidate)
+            return { "SELECT d.id, d.fields FROM documents d WHERE d.rid IN (" + candidate->select + ")",
+                candidate->binds, false };
     }
     return { "SELECT d.id, d.fields FROM documents d WHERE d.collection = ?", { query.shape->collection }, false };
 }
@@ -792,7 +851,8 @@ std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, 
     if (!read.streams) {
         auto less = [&](auto& a, auto& b) { return CompareKeys(order, a.first, b.first) < 0; };
         if (limit < matches.size()) {
-            std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(limit), matches.end(), less);
+            std::partial_sort(
+                matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(limit), matches.end(), less);
             matches.resize(limit);
         } else {
             std::sort(matches.begin(), matches.end(), less);

@@ -85,7 +85,8 @@ private:
     // Queries.
     std::vector<StoredDocument> RunPlanned(const PreparedQuery& query, Plan plan);
     bool PlanFilter(const FilterNode& filter, const std::string& collection, Candidate& out);
-    bool PlanAnd(const std::vector<std::shared_ptr<const FilterNode>>& parts, const std::string& collection, Candidate& out);
+    bool PlanAnd(
+        const std::vector<std::shared_ptr<const FilterNode>>& parts, const std::string& collection, Candidate& out);
     std::size_t ChooseOption(const std::vector<Candidate>& options);
     std::size_t CountCandidates(const Candidate& candidate, std::size_t bound);
 

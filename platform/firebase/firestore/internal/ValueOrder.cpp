@@ -65,15 +65,23 @@ int compareMaps(const MapFieldValue& a, const MapFieldValue& b)
 int TypeOrder(const FieldValue& value)
 {
     switch (value.GetType()) {
-    case FieldValue::Type::Invalid: return -1;
-    case FieldValue::Type::Null: return 0;
-    case FieldValue::Type::Boolean: return 1;
+    case FieldValue::Type::Invalid:
+        return -1;
+    case FieldValue::Type::Null:
+        return 0;
+    case FieldValue::Type::Boolean:
+        return 1;
     case FieldValue::Type::Integer:
-    case FieldValue::Type::Double: return 2;
-    case FieldValue::Type::Timestamp: return 3;
-    case FieldValue::Type::String: return 4;
-    case FieldValue::Type::Array: return 5;
-    case FieldValue::Type::Map: return 6;
+    case FieldValue::Type::Double:
+        return 2;
+    case FieldValue::Type::Timestamp:
+        return 3;
+    case FieldValue::Type::String:
+        return 4;
+    case FieldValue::Type::Array:
+        return 5;
+    case FieldValue::Type::Map:
+        return 6;
     }
     return -1;
 }
@@ -84,16 +92,22 @@ int Compare(const FieldValue& a, const FieldValue& b)
     int typeB = TypeOrder(b);
     if (typeA != typeB) return typeA < typeB ? -1 : 1;
     switch (typeA) {
-    case 1: return threeWay(a.BooleanValue(), b.BooleanValue());
-    case 2: return compareNumbers(a, b);
-    case 3: return threeWay(a.TimestampValue(), b.TimestampValue());
+    case 1:
+        return threeWay(a.BooleanValue(), b.BooleanValue());
+    case 2:
+        return compareNumbers(a, b);
+    case 3:
+        return threeWay(a.TimestampValue(), b.TimestampValue());
     case 4: {
         int c = a.StringValue().compare(b.StringValue());
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    case 5: return compareArrays(a.ArrayValue(), b.ArrayValue());
-    case 6: return compareMaps(a.MapValue(), b.MapValue());
-    default: return 0;
+    case 5:
+        return compareArrays(a.ArrayValue(), b.ArrayValue());
+    case 6:
+        return compareMaps(a.MapValue(), b.MapValue());
+    default:
+        return 0;
     }
 }
 

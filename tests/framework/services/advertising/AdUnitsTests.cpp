@@ -22,7 +22,11 @@ namespace {
 // A unit that counts its loads; it can be loaded by hand and made to throw.
 class FakeContainer : public IAdContainer {
 public:
-    explicit FakeContainer(std::string id, bool throws = false) : id(std::move(id)), throws(throws) { }
+    explicit FakeContainer(std::string id, bool throws = false)
+        : id(std::move(id))
+        , throws(throws)
+    {
+    }
     AdEcpm Ecpm() const override { return AdEcpm::AllPrices; }
     bool IsLoaded() const override { return loaded; }
     bool CanShowAd() const override { return loaded; }
@@ -67,7 +71,8 @@ TEST_F(AdUnitsTest, TheConfigurationTestAndTheUnitIdLookupAgree)
         config.adPlacements = c.placements;
         EXPECT_EQ(config.IsConfigValid(StorePlatform::GooglePlay), c.valid) << c.id;
         EXPECT_EQ(config.GetAdId(StorePlatform::GooglePlay), c.id);
-        EXPECT_TRUE(!config.IsConfigValid(StorePlatform::GooglePlay) || !config.GetAdId(StorePlatform::GooglePlay).empty());
+        EXPECT_TRUE(
+            !config.IsConfigValid(StorePlatform::GooglePlay) || !config.GetAdId(StorePlatform::GooglePlay).empty());
     }
 }
 
@@ -95,9 +100,12 @@ TEST_F(AdUnitsTest, TheAssetKeepsOnlyTheEntriesOfThePlatformInOrder)
     // The built-in asset lists the SDK's test units for both stores.
     auto* asset = AdvertisingDataSo::Instance();
     ASSERT_NE(asset, nullptr);
-    EXPECT_EQ(asset->InterstitialAdConfigs(StorePlatform::AppStore).at(0).GetAdId(StorePlatform::AppStore), AdsUtils::GetTestInterstitialId());
-    EXPECT_EQ(asset->RewardedAdConfigs(StorePlatform::GooglePlay).at(0).GetAdId(StorePlatform::GooglePlay), AdsUtils::GetTestRewardedId());
-    EXPECT_EQ(asset->BannerAdConfigs(StorePlatform::GooglePlay).at(0).GetAdId(StorePlatform::GooglePlay), AdsUtils::GetTestBannerId());
+    EXPECT_EQ(asset->InterstitialAdConfigs(StorePlatform::AppStore).at(0).GetAdId(StorePlatform::AppStore),
+        AdsUtils::GetTestInterstitialId());
+    EXPECT_EQ(asset->RewardedAdConfigs(StorePlatform::GooglePlay).at(0).GetAdId(StorePlatform::GooglePlay),
+        AdsUtils::GetTestRewardedId());
+    EXPECT_EQ(asset->BannerAdConfigs(StorePlatform::GooglePlay).at(0).GetAdId(StorePlatform::GooglePlay),
+        AdsUtils::GetTestBannerId());
 }
 
 TEST_F(AdUnitsTest, FactoriesMakeOneUnitPerEntryOrTheTestUnitsInTestMode)
@@ -111,14 +119,16 @@ TEST_F(AdUnitsTest, FactoriesMakeOneUnitPerEntryOrTheTestUnitsInTestMode)
     EXPECT_TRUE(AdsConfigurationUtils::ConfigureInterstitialAds({}, false, StorePlatform::GooglePlay, request).empty());
 
     auto testRewarded = AdsConfigurationUtils::ConfigureRewardedAds(configs, true, StorePlatform::GooglePlay, request);
-    auto testInterstitial = AdsConfigurationUtils::ConfigureInterstitialAds({}, true, StorePlatform::GooglePlay, request);
+    auto testInterstitial =
+        AdsConfigurationUtils::ConfigureInterstitialAds({}, true, StorePlatform::GooglePlay, request);
     ASSERT_EQ(testRewarded.size(), 1u);
     ASSERT_EQ(testInterstitial.size(), 1u);
     EXPECT_EQ(testRewarded[0]->AdIdentifier(), "ca-app-pub-3940256099942544/5224354917");
     EXPECT_EQ(testRewarded[0]->Ecpm(), AdEcpm::AllPrices);
     EXPECT_EQ(testInterstitial[0]->AdIdentifier(), "ca-app-pub-3940256099942544/1033173712");
 
-    auto banners = AdsConfigurationUtils::ConfigureBannerAds({ BannerConfig("b", AdPosition::Bottom) }, true, StorePlatform::GooglePlay, request, {});
+    auto banners = AdsConfigurationUtils::ConfigureBannerAds(
+        { BannerConfig("b", AdPosition::Bottom) }, true, StorePlatform::GooglePlay, request, {});
     ASSERT_EQ(banners.size(), 2u);
     EXPECT_EQ(banners[0]->AdPosition(), AdPosition::Top);
     EXPECT_EQ(banners[1]->AdPosition(), AdPosition::Bottom);
@@ -160,7 +170,8 @@ TEST_F(AdUnitsTest, AUnitThatThrowsIsLoggedAndTheOthersStillLoad)
     AdLoadingUtils::Timestamps timestamps;
     AdLoadingUtils::LoadAdContainers({ bad, good }, timestamps, 9);
     EXPECT_EQ(good->loads, 1);
-    EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string> { "Error loading ad container Fake(bad): boom" }));
+    EXPECT_EQ(
+        log.Messages(LogLevel::Error), (std::vector<std::string> { "Error loading ad container Fake(bad): boom" }));
 }
 
 TEST_F(AdUnitsTest, SdkSettingsAndTheTestDevice)
@@ -171,7 +182,8 @@ TEST_F(AdUnitsTest, SdkSettingsAndTheTestDevice)
     EXPECT_TRUE(::Platform::Ads::MobileAds::IsiOSAppPauseOnBackground());
     EXPECT_TRUE(::Platform::Ads::MobileAds::GetRequestConfiguration().TestDeviceIds.empty());
     AdsConfigurationUtils::ConfigureAdMobSettings(false, true, true);
-    EXPECT_EQ(::Platform::Ads::MobileAds::GetRequestConfiguration().TestDeviceIds, (std::vector<std::string> { "SIMULATOR", "0A1B2C3D" }));
+    EXPECT_EQ(::Platform::Ads::MobileAds::GetRequestConfiguration().TestDeviceIds,
+        (std::vector<std::string> { "SIMULATOR", "0A1B2C3D" }));
     EXPECT_TRUE(log.Contains("Device is now registered as test!"));
 }
 
@@ -242,7 +254,8 @@ TEST_F(AdUnitsTest, InterstitialUnitCompletes02SecondsAfterCloseAndDropsItsCallb
     Run(1);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(unit->IsLoaded());
-    EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string> { "InterstitialAd failed to open full screen content with error : Cannot open." }));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+        (std::vector<std::string> { "InterstitialAd failed to open full screen content with error : Cannot open." }));
 }
 
 TEST_F(AdUnitsTest, AnAnswerToASupersededLoadIsNotTaken)

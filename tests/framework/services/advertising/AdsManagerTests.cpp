@@ -54,7 +54,8 @@ TEST_F(AdsManagerTest, AFailedStartReportsFailureAndALaterShowRequestStartsAgain
     manager->ShowInterstitialAd(InterstitialAdPlacement::AppOpen, [&] { ran = true; });
     EXPECT_TRUE(alerts->alerts.empty()) << "interstitial requests show no toast";
     manager->ShowRewardedAd(RewardedAdPlacement::Prediction, [&] { ran = true; });
-    EXPECT_EQ(alerts->alerts, (std::vector<Alert> { { AdsAlertType::Notification, "Ads are initializing!", "Please try again!" } }));
+    EXPECT_EQ(alerts->alerts,
+        (std::vector<Alert> { { AdsAlertType::Notification, "Ads are initializing!", "Please try again!" } }));
     Run(0.3);
     EXPECT_TRUE(manager->IsInitialized());
     EXPECT_EQ(TestAds::InitializeCalls(), 2);
@@ -88,12 +89,14 @@ TEST_F(AdsManagerTest, WithNothingLoadedTheLowestTierIsForceLoadedAndTheRequestE
     manager->ShowRewardedAd(RewardedAdPlacement::Ticket, [&] { ran = true; });
     EXPECT_EQ(TestAds::LoadRequestCount("r-low"), lowBefore + 1) << "forced, despite the throttle";
     EXPECT_EQ(TestAds::LoadRequestCount("r-high"), highBefore);
-    EXPECT_EQ(alerts->alerts, (std::vector<Alert> { { AdsAlertType::Warning, "Ads are loading!", "Please try again!" } }));
+    EXPECT_EQ(
+        alerts->alerts, (std::vector<Alert> { { AdsAlertType::Warning, "Ads are loading!", "Please try again!" } }));
 
     manager->ShowInterstitialAd(InterstitialAdPlacement::AppOpen, [&] { ran = true; });
     EXPECT_EQ(alerts->alerts.size(), 1u);
-    EXPECT_EQ(SentEvents(), (std::vector<AnalyticsEvent> { { "RewardedNotLoaded", { { "Placement", "Ticket" } } },
-                                { "InterstitialNotLoaded", { { "Placement", "AppOpen" } } } }));
+    EXPECT_EQ(SentEvents(),
+        (std::vector<AnalyticsEvent> { { "RewardedNotLoaded", { { "Placement", "Ticket" } } },
+            { "InterstitialNotLoaded", { { "Placement", "AppOpen" } } } }));
     Run(1);
     EXPECT_FALSE(ran);
 }
@@ -118,7 +121,8 @@ TEST_F(AdsManagerTest, CompletionRunsTheCallbackThenTheEventThenAnalytics02Secon
     EXPECT_TRUE(order.empty());
     Run(0.1);
     EXPECT_EQ(order, (std::vector<std::string> { "callback 0", "closed event 0" }));
-    EXPECT_EQ(SentEvents(), (std::vector<AnalyticsEvent> { { "Interstitial", { { "Placement", "PredictionsOpening" } } } }));
+    EXPECT_EQ(
+        SentEvents(), (std::vector<AnalyticsEvent> { { "Interstitial", { { "Placement", "PredictionsOpening" } } } }));
 
     order.clear();
     manager->ShowRewardedAd(RewardedAdPlacement::Prediction, [&] { note("callback"); });
@@ -196,7 +200,8 @@ TEST_F(AdsManagerTest, WithAdsRemovedNothingIsBuiltLoadedOrShown)
 
     // Rewarded requests do not test the switch: with no units they end as "not loaded".
     manager->ShowRewardedAd(RewardedAdPlacement::Ticket, [&] { ran = true; });
-    EXPECT_EQ(alerts->alerts, (std::vector<Alert> { { AdsAlertType::Warning, "Ads are loading!", "Please try again!" } }));
+    EXPECT_EQ(
+        alerts->alerts, (std::vector<Alert> { { AdsAlertType::Warning, "Ads are loading!", "Please try again!" } }));
     EXPECT_EQ(SentEvents(), (std::vector<AnalyticsEvent> { { "RewardedNotLoaded", { { "Placement", "Ticket" } } } }));
     EXPECT_FALSE(ran);
 }

@@ -9,12 +9,12 @@
 #include "framework/services/advertising/AdvertisingDataSo.h"
 #include "framework/services/advertising/IAdsAlerts.h"
 #include "framework/services/firebase/FirebaseServices.h"
-#include "platform/firebase/analytics/FirebaseAnalytics.h"
 #include "framework/utility/MessagesUtils.h"
 #include "platform/ads/TestAds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
+#include "platform/firebase/analytics/FirebaseAnalytics.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempHome.h"
@@ -78,7 +78,10 @@ inline ::Platform::Ads::LoadScript Failing(double delay = 0.5)
     return script;
 }
 
-inline std::string Colored(const std::string& text) { return BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor(text); }
+inline std::string Colored(const std::string& text)
+{
+    return BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor(text);
+}
 
 class AdsFixture : public FrameworkTest {
 protected:
@@ -95,9 +98,11 @@ protected:
     // thread, so the frames wait for it in real time too.
     void StartFirebase()
     {
-        auto* firebase = ::Platform::Engine::GameObject::Create("Firebase")->AddComponent<BrimwoodFramework::Services::FirebaseSDK::FirebaseServices>();
+        auto* firebase = ::Platform::Engine::GameObject::Create("Firebase")
+                             ->AddComponent<BrimwoodFramework::Services::FirebaseSDK::FirebaseServices>();
         firebase->Initialize();
-        ZentorTests::PumpUntil([] { return BrimwoodFramework::Services::FirebaseSDK::FirebaseServices::CanSendEvents(); });
+        ZentorTests::PumpUntil(
+            [] { return BrimwoodFramework::Services::FirebaseSDK::FirebaseServices::CanSendEvents(); });
         ASSERT_TRUE(BrimwoodFramework::Services::FirebaseSDK::FirebaseServices::CanSendEvents());
     }
 
@@ -111,7 +116,8 @@ protected:
             if (json.is_discarded()) continue;
             AnalyticsEvent event { json.value("event", std::string()), {} };
             for (const auto& parameter : json.value("parameters", nlohmann::json::array()))
-                if (parameter.contains("string")) event.parameters[parameter.value("name", "")] = parameter.value("string", "");
+                if (parameter.contains("string"))
+                    event.parameters[parameter.value("name", "")] = parameter.value("string", "");
             events.push_back(std::move(event));
         }
         return events;

@@ -25,7 +25,8 @@ TEST_F(AdvertisingStartUpTest, ConsentThenAdvertisingStartInTheInitializersOrder
     ads->SetServiceType(ServiceType::Advertising);
 
     auto* initializer = GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
-    initializer->pendingServices = { { ServiceType::UmpConsent, {} }, { ServiceType::Advertising, { ServiceType::UmpConsent } } };
+    initializer->pendingServices = { { ServiceType::UmpConsent, {} },
+        { ServiceType::Advertising, { ServiceType::UmpConsent } } };
     initializer->mandatoryServices = { ServiceType::UmpConsent, ServiceType::Advertising };
     bool all = false;
     auto connection = initializer->onAllServicesInitialised.Connect([&] { all = true; });

@@ -62,7 +62,9 @@ TEST_F(BannerManagerTest, HeightsArePublishedInTheMainCanvasUnitsSkippingTheLoad
     // 50 dp at 3 pixels per dp: 150 pixels as well.
     EXPECT_EQ(banners->BottomBannerHeight(), 120);
     std::sort(heights.begin(), heights.end(), [](auto& a, auto& b) { return int(a.second) < int(b.second); });
-    EXPECT_EQ(heights, (std::vector<std::pair<int, AdPosition>> { { 120, AdPosition::Top }, { 120, AdPosition::Bottom }, { 80, AdPosition::Center } }));
+    EXPECT_EQ(heights,
+        (std::vector<std::pair<int, AdPosition>> {
+            { 120, AdPosition::Top }, { 120, AdPosition::Bottom }, { 80, AdPosition::Center } }));
 }
 
 TEST_F(BannerManagerTest, WithoutACanvasHeightsStayInPixels)

@@ -21,7 +21,8 @@ protected:
     {
         auto* manager = GameObject::Create("ConsentManager")->AddComponent<ConsentManager>();
         manager->SetServiceType(BrimwoodFramework::Services::Common::Domain::ServiceType::UmpConsent);
-        connection = manager->OnServiceInitialized().Connect([this](auto, bool success) { reports.push_back(success); });
+        connection =
+            manager->OnServiceInitialized().Connect([this](auto, bool success) { reports.push_back(success); });
         return manager;
     }
 
@@ -140,8 +141,8 @@ TEST_F(ConsentManagerTest, TheSettingsFormOpensOneAtATimeAndLogsItsFailures)
     noForm.LoadGivesNoForm = true;
     ConsentFormScript showError;
     showError.ShowErrorMessage = "Show failed.";
-    for (const Case& c : { Case { loadError, "Consent form failed to load. Load failed." }, Case { noForm, "Consent form is null" },
-             Case { showError, "Consent failed to show. Show failed." } }) {
+    for (const Case& c : { Case { loadError, "Consent form failed to load. Load failed." },
+             Case { noForm, "Consent form is null" }, Case { showError, "Consent failed to show. Show failed." } }) {
         log.Clear();
         TestConsent::SetFormScript(c.script);
         manager->LoadAndShowConsent();

@@ -45,12 +45,10 @@ protected:
     {
         auto* service = GameObject::Create("FirebaseServices")->AddComponent<FirebaseServices>();
         service->SetServiceType(ServiceType::Firebase);
-        reportConnection = service->OnServiceInitialized().Connect([this](ServiceType, bool success) {
-            reports.push_back(success ? "report:true" : "report:false");
-        });
-        staticConnection = FirebaseServices::OnInitialized().Connect([this](bool success) {
-            reports.push_back(success ? "static:true" : "static:false");
-        });
+        reportConnection = service->OnServiceInitialized().Connect(
+            [this](ServiceType, bool success) { reports.push_back(success ? "report:true" : "report:false"); });
+        staticConnection = FirebaseServices::OnInitialized().Connect(
+            [this](bool success) { reports.push_back(success ? "static:true" : "static:false"); });
         return service;
     }
 
@@ -76,8 +74,8 @@ protected:
         for (auto& parameter : event["parameters"]) {
             for (auto& [kind, value] : parameter.items()) {
                 if (kind == "name") continue;
-                out.push_back(parameter["name"].get<std::string>() + "=" + kind + ":"
-                    + (value.is_string() ? value.get<std::string>() : value.dump()));
+                out.push_back(parameter["name"].get<std::string>() + "=" + kind + ":" +
+                    (value.is_string() ? value.get<std::string>() : value.dump()));
             }
         }
         return out;
@@ -104,7 +102,8 @@ TEST_F(FirebaseServicesTest, StartUpWaitsAFrameAndASecondThenEnablesAnalyticsAnd
     EXPECT_EQ(reports, (std::vector<std::string> { "report:true", "static:true" }));
     EXPECT_TRUE(service->IsInitialized());
     EXPECT_TRUE(FirebaseServices::CanSendEvents());
-    for (auto type : { ConsentType::AdStorage, ConsentType::AnalyticsStorage, ConsentType::AdUserData, ConsentType::AdPersonalization })
+    for (auto type : { ConsentType::AdStorage, ConsentType::AnalyticsStorage, ConsentType::AdUserData,
+             ConsentType::AdPersonalization })
         EXPECT_EQ(FirebaseAnalytics::GetConsent(type), ConsentStatus::Granted);
     EXPECT_TRUE(FirebaseAnalytics::IsCollectionEnabled());
     EXPECT_TRUE(Platform::Firebase::Crashlytics::FirebaseCrashlytics::ReportUncaughtExceptionsAsFatal());
@@ -154,7 +153,8 @@ TEST_F(FirebaseServicesTest, EveryWayOfFailingReportsFailureExactlyOnce)
 TEST_F(FirebaseServicesTest, AListenerThatThrowsAtTheReportCausesNoSecondReport)
 {
     auto* service = MakeService();
-    Connection throwing = service->OnServiceInitialized().Connect([](ServiceType, bool) { throw std::runtime_error("listener bug"); });
+    Connection throwing =
+        service->OnServiceInitialized().Connect([](ServiceType, bool) { throw std::runtime_error("listener bug"); });
     LogCapture capture;
     ASSERT_TRUE(StartAndWait(service));
     Engine::RunFor(1.0);
@@ -227,16 +227,19 @@ TEST_F(FirebaseServicesTest, TheClientsEventsLandInTheEventLogAsTheTableSendsThe
 
     auto events = Events();
     ASSERT_EQ(events.size(), 8u);
-    EXPECT_EQ(Parameters(events[0]), (std::vector<std::string> { "TicketId=string:t1", "TicketName=string:" + std::string(100, 'T') }));
+    EXPECT_EQ(Parameters(events[0]),
+        (std::vector<std::string> { "TicketId=string:t1", "TicketName=string:" + std::string(100, 'T') }));
     EXPECT_EQ(events[1]["event"], "MatchClicked");
     EXPECT_EQ(Parameters(events[1]),
-        (std::vector<std::string> { "MatchId=string:m1", "SportType=string:Football", "Competition=string:Premier League",
-            "Teams=string:" + teamOne + " - " + std::string(50, 'b') }));
+        (std::vector<std::string> { "MatchId=string:m1", "SportType=string:Football",
+            "Competition=string:Premier League", "Teams=string:" + teamOne + " - " + std::string(50, 'b') }));
     EXPECT_EQ(Parameters(events[2]), (std::vector<std::string> { "VIPPredictions=string:True" }));
-    EXPECT_EQ(Parameters(events[3]), (std::vector<std::string> { "SportType=string:Tennis", "VIPPredictions=string:False" }));
+    EXPECT_EQ(
+        Parameters(events[3]), (std::vector<std::string> { "SportType=string:Tennis", "VIPPredictions=string:False" }));
     EXPECT_EQ(Parameters(events[4]), (std::vector<std::string> { "Stars=string:2" }));
     EXPECT_EQ(Parameters(events[5]),
-        (std::vector<std::string> { "Date=string:2025-05-01", "VipOnly=string:True", "DeepLinkingSource=string:PushNotifications" }));
+        (std::vector<std::string> {
+            "Date=string:2025-05-01", "VipOnly=string:True", "DeepLinkingSource=string:PushNotifications" }));
     EXPECT_EQ(events[6]["event"], "RewardedNotLoaded");
     EXPECT_EQ(Parameters(events[7]), (std::vector<std::string> { "CanReceiveNotifications=string:False" }));
 }

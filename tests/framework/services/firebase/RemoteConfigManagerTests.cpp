@@ -27,7 +27,8 @@ protected:
     {
         auto* service = GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
         service->SetServiceType(ServiceType::RemoteConfig);
-        reportConnection = service->OnServiceInitialized().Connect([this](ServiceType, bool success) { reports.push_back(success); });
+        reportConnection =
+            service->OnServiceInitialized().Connect([this](ServiceType, bool success) { reports.push_back(success); });
         fetchedConnection = RemoteConfigManager::OnRemoteConfigFetched().Connect([this] { ++fetched; });
         return service;
     }
@@ -49,7 +50,8 @@ protected:
 
 TEST_F(RemoteConfigManagerTest, StartUpActivatesTheValuesNotifiesOnceAndReports)
 {
-    WriteConfig(R"({"AppUpdaterRemoteConfig": {"versions": [{"platformname": "GooglePlay", "CriticalVersion": "1.4.0", "Extra": 1}]}, "Welcome": "Hi"})");
+    WriteConfig(
+        R"({"AppUpdaterRemoteConfig": {"versions": [{"platformname": "GooglePlay", "CriticalVersion": "1.4.0", "Extra": 1}]}, "Welcome": "Hi"})");
     auto* service = MakeService();
     EXPECT_EQ(service->GetStringValue("Welcome"), ""); // before the start-up reached Remote Config
 
@@ -86,8 +88,9 @@ TEST_F(RemoteConfigManagerTest, JsonOfTheWrongShapeIsLoggedWithItsKeyAndReadsAsN
     ASSERT_TRUE(StartAndWait(service));
     LogCapture capture;
     EXPECT_FALSE(service->GetValueFromJson<AppUpdaterRemoteConfig>("AppUpdaterRemoteConfig").has_value());
-    EXPECT_TRUE(capture.Contains("Failed to parse JSON for key 'AppUpdaterRemoteConfig': Error converting value 5 to type "
-                                 "'List<AppVersion>'. Path 'Versions'."));
+    EXPECT_TRUE(
+        capture.Contains("Failed to parse JSON for key 'AppUpdaterRemoteConfig': Error converting value 5 to type "
+                         "'List<AppVersion>'. Path 'Versions'."));
     EXPECT_FALSE(service->GetValueFromJson<AppUpdaterRemoteConfig>("Broken").has_value());
     EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 2u);
 }
@@ -108,7 +111,8 @@ TEST_F(RemoteConfigManagerTest, AThrowingListenerIsLoggedAndNeitherFailsTheStart
 {
     WriteConfig(R"({"Welcome": "Hi"})");
     int after = 0;
-    Connection throwing = RemoteConfigManager::OnRemoteConfigFetched().Connect([] { throw std::runtime_error("feature bug"); });
+    Connection throwing =
+        RemoteConfigManager::OnRemoteConfigFetched().Connect([] { throw std::runtime_error("feature bug"); });
     auto* service = MakeService();
     Connection later = RemoteConfigManager::OnRemoteConfigFetched().Connect([&] { ++after; });
 
@@ -131,14 +135,16 @@ TEST_F(RemoteConfigManagerTest, ChangesWhileRunningAreActivatedAndReadAgain)
     auto* service = MakeService();
     ASSERT_TRUE(StartAndWait(service));
     std::vector<std::string> seen;
-    Connection reader = RemoteConfigManager::OnRemoteConfigFetched().Connect([&] { seen.push_back(service->GetStringValue("Welcome")); });
+    Connection reader = RemoteConfigManager::OnRemoteConfigFetched().Connect(
+        [&] { seen.push_back(service->GetStringValue("Welcome")); });
 
     LogCapture capture;
     WriteConfig(R"({"Welcome": "Hello again"})");
     ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
     EXPECT_EQ(seen, std::vector<std::string> { "Hello again" });
     EXPECT_EQ(capture.Messages(LogLevel::Info),
-        (std::vector<std::string> { "Remote Config updated. Activating new values...", "Remote Config values activated after update." }));
+        (std::vector<std::string> {
+            "Remote Config updated. Activating new values...", "Remote Config values activated after update." }));
 
     // A file that cannot be read is an update error: nothing is activated or raised.
     WriteConfig("{ broken");

@@ -56,7 +56,8 @@ TEST(ShouldForceUpdateTest, VersionsCompareNumberByNumber)
     };
     for (const auto& c : cases) {
         LogCapture capture;
-        EXPECT_EQ(AppUpdaterManager::ShouldForceUpdate(c.local, c.critical), c.forced) << c.local << " vs " << c.critical;
+        EXPECT_EQ(AppUpdaterManager::ShouldForceUpdate(c.local, c.critical), c.forced)
+            << c.local << " vs " << c.critical;
         auto warnings = capture.Messages(LogLevel::Warning);
         EXPECT_EQ(warnings.size(), c.parseWarning ? 1u : 0u) << c.local << " vs " << c.critical;
         if (c.parseWarning && !warnings.empty()) {
@@ -99,14 +100,15 @@ protected:
         auto* updater = GameObject::Create("AppUpdaterManager")->AddComponent<AppUpdaterManager>();
         updater->SetServiceType(ServiceType::AppUpdater);
         updater->platformData = &platformData;
-        reportConnection = updater->OnServiceInitialized().Connect([this](ServiceType, bool success) { reports.push_back(success); });
+        reportConnection =
+            updater->OnServiceInitialized().Connect([this](ServiceType, bool success) { reports.push_back(success); });
         return updater;
     }
 
     static std::string Config(const char* platform, const char* critical)
     {
-        return std::string(R"({"AppUpdaterRemoteConfig": {"Versions": [{"PlatformName": ")") + platform
-            + R"(", "CriticalVersion": ")" + critical + R"("}]}})";
+        return std::string(R"({"AppUpdaterRemoteConfig": {"Versions": [{"PlatformName": ")") + platform +
+            R"(", "CriticalVersion": ")" + critical + R"("}]}})";
     }
 
     void StartAndWait(AppUpdaterManager* updater)
@@ -136,10 +138,9 @@ TEST_F(AppUpdaterManagerTest, ForcedAndOptionalPromptsFollowTheCriticalVersionOf
     const Case cases[] = {
         { "1.3.0", "GooglePlay", "1.4.0", "1.5.0", true, true },
         { "1.4.0", "GooglePlay", "1.4.0", "1.5.0", true, false },
-        { "1.10.0", "googleplay", "1.9.0", "1.11.0", true, false },
-        { "1.4", "GOOGLEPLAY", "1.4.0", "1.5", true, true },
+        { "1.10.0", "googleplay", "1.9.0", "1.11.0", true, false }, { "1.4", "GOOGLEPLAY", "1.4.0", "1.5", true, true },
         { "1.10.0", "GooglePlay", "1.4.0-beta", "1.11.0", true, false },
-        { "1.3.0", "AppStore", "9.9.9", "1.5.0", true, false },  // no entry for this platform
+        { "1.3.0", "AppStore", "9.9.9", "1.5.0", true, false }, // no entry for this platform
         { "1.3.0", "GooglePlay", "1.4.0", "1.3.0", false, false }, // nothing newer in the store
     };
     for (const auto& c : cases) {
@@ -194,7 +195,8 @@ TEST_F(AppUpdaterManagerTest, EachNotificationRecomputesTheFlagWithTheLogsOfTheD
 
 TEST_F(AppUpdaterManagerTest, AStoreErrorIsLoggedAndReportedAsFailure)
 {
-    home.Write(AppUpdater::StoreSettingsPath(), R"({"storeVersion": "2.0.0", "error": "The store could not be reached."})");
+    home.Write(
+        AppUpdater::StoreSettingsPath(), R"({"storeVersion": "2.0.0", "error": "The store could not be reached."})");
     auto* updater = MakeUpdater();
     LogCapture capture;
     StartAndWait(updater);

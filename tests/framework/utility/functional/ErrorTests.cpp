@@ -14,7 +14,11 @@ using BrimwoodFramework::Utility::Functional::Primitives::ValueObject;
 // Two unrelated value types with the same atomic values, to tell the strict comparison from the plain one.
 class Point : public ValueObject {
 public:
-    Point(int x, int y) : x(x), y(y) { }
+    Point(int x, int y)
+        : x(x)
+        , y(y)
+    {
+    }
 
 protected:
     std::vector<AtomicValue> GetAtomicValues() const override { return { x, y }; }
@@ -26,7 +30,11 @@ private:
 
 class Size : public ValueObject {
 public:
-    Size(int width, int height) : width(width), height(height) { }
+    Size(int width, int height)
+        : width(width)
+        , height(height)
+    {
+    }
 
 protected:
     std::vector<AtomicValue> GetAtomicValues() const override { return { width, height }; }

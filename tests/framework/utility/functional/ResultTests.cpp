@@ -16,7 +16,10 @@ using BrimwoodFramework::Utility::Functional::Result::Result;
 // Reaches the checked constructor, which no public factory calls with a success and a real error.
 class CheckedResult : public Result<> {
 public:
-    CheckedResult(bool isSuccess, Error error) : Result<>(isSuccess, std::move(error)) { }
+    CheckedResult(bool isSuccess, Error error)
+        : Result<>(isSuccess, std::move(error))
+    {
+    }
 };
 
 Result<std::vector<int>> loadNumbers(bool fail)

@@ -70,7 +70,8 @@ TEST_F(NetworkConnectivityTest, A204AtTheFirstProbeConfirmsAtOnce)
     Result<> result = Check();
     EXPECT_TRUE(result.IsSuccess());
     EXPECT_EQ(server.Requests(), std::vector<std::string> { "HEAD /generate_204" });
-    EXPECT_EQ(capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(0) });
+    EXPECT_EQ(
+        capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(0) });
     EXPECT_TRUE(capture.Messages(LogLevel::Warning).empty());
 }
 
@@ -92,7 +93,8 @@ TEST_F(NetworkConnectivityTest, APortalAnswering200AndBrokenSitesAreSkippedUntil
     EXPECT_EQ(warnings[0], "Validation failed for " + Url(0));
     EXPECT_EQ(warnings[1], "Web request to " + Url(1) + " failed: HTTP/1.1 404 Not Found");
     EXPECT_EQ(warnings[2].rfind("Web request to " + server.DropUrl("/site2") + " failed: ", 0), 0u) << warnings[2];
-    EXPECT_EQ(capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(3) });
+    EXPECT_EQ(
+        capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(3) });
     EXPECT_EQ(server.RequestCount("/maker"), 0);
 }
 
@@ -111,14 +113,16 @@ TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
     ASSERT_EQ(warnings.size(), 5u);
     for (int probe = 0; probe < 5; ++probe)
         EXPECT_EQ(warnings[probe].rfind("Web request to " + Url(probe) + " failed: ", 0), 0u) << warnings[probe];
-    EXPECT_EQ(capture.Messages(LogLevel::Error), std::vector<std::string> { "Internet connectivity check failed for all endpoints." });
+    EXPECT_EQ(capture.Messages(LogLevel::Error),
+        std::vector<std::string> { "Internet connectivity check failed for all endpoints." });
     EXPECT_EQ(server.RequestCount(), 5);
 }
 
 TEST_F(NetworkConnectivityTest, TheShippedProbesAreTheFiveSettingsWithAThreeSecondTimeOut)
 {
     EXPECT_EQ(NetworkConnectivity::RequestTimeoutSeconds, 3.0);
-    NetworkConnectivity::Settings settings = NetworkConnectivity::LoadSettings(); // data/Settings/NetworkConnectivity.json
+    NetworkConnectivity::Settings settings =
+        NetworkConnectivity::LoadSettings(); // data/Settings/NetworkConnectivity.json
     EXPECT_EQ(settings.RequestTimeoutSeconds, 3.0);
     auto endpoints = NetworkConnectivity::BuildTestEndpoints(settings);
     ASSERT_EQ(endpoints.size(), 5u);

@@ -85,9 +85,12 @@ TEST(JsonConvertTest, ValuesThatDoNotFitNameTheirPath)
     };
     const Case cases[] = {
         { R"({"Children": 5})", "Error converting value 5 to type 'List<Child>'. Path 'Children'." },
-        { R"({"Children": [{"Count": "many"}]})", "Error converting value many to type 'Int32'. Path 'Children[0].Count'." },
-        { R"({"Children": [{"Count": 1.5}]})", "Error converting value 1.5 to type 'Int32'. Path 'Children[0].Count'." },
-        { R"({"Children": [{"Count": 3000000000}]})", "Error converting value 3000000000 to type 'Int32'. Path 'Children[0].Count'." },
+        { R"({"Children": [{"Count": "many"}]})",
+            "Error converting value many to type 'Int32'. Path 'Children[0].Count'." },
+        { R"({"Children": [{"Count": 1.5}]})",
+            "Error converting value 1.5 to type 'Int32'. Path 'Children[0].Count'." },
+        { R"({"Children": [{"Count": 3000000000}]})",
+            "Error converting value 3000000000 to type 'Int32'. Path 'Children[0].Count'." },
         { R"({"Enabled": "maybe"})", "Error converting value maybe to type 'Boolean'. Path 'Enabled'." },
         { R"({"Level": "Gold"})", "Error converting value Gold to type 'Tier'. Path 'Level'." },
         { R"({"Single": [1]})", "Error converting value [1] to type 'Child'. Path 'Single'." },

@@ -165,7 +165,8 @@ TEST_F(UIGradientTest, StopsCloserThanTwoUnitsMakeOneCut)
 {
     gradient->SetModifyVertices(true);
     auto cuts = [&](float second) {
-        gradient->SetEffectGradient(Keys({ { Color::black, 0 }, { Color::red, 0.5f }, { Color::blue, second }, { Color::white, 1 } }));
+        gradient->SetEffectGradient(
+            Keys({ { Color::black, 0 }, { Color::red, 0.5f }, { Color::blue, second }, { Color::white, 1 } }));
         std::set<float> xs;
         for (const UIVertex& v : Built().vertices()) xs.insert(std::round(v.position.x * 100) / 100);
         return int(xs.size()) - 2;
@@ -177,7 +178,8 @@ TEST_F(UIGradientTest, StopsCloserThanTwoUnitsMakeOneCut)
 TEST_F(UIGradientTest, BlendModesCombineTheElementsColourWithTheGradient)
 {
     image->SetColor({ 0.5f, 0.4f, 0.2f, 0.8f });
-    gradient->SetEffectGradient(Gradient({ { { 0.2f, 0.5f, 1, 1 }, 0 }, { { 0.2f, 0.5f, 1, 1 }, 1 } }, { { 0.5f, 0 }, { 0.5f, 1 } }));
+    gradient->SetEffectGradient(
+        Gradient({ { { 0.2f, 0.5f, 1, 1 }, 0 }, { { 0.2f, 0.5f, 1, 1 }, 1 } }, { { 0.5f, 0 }, { 0.5f, 1 } }));
     struct Case {
         UIGradient::Blend blend;
         Color expected;
@@ -189,7 +191,8 @@ TEST_F(UIGradientTest, BlendModesCombineTheElementsColourWithTheGradient)
          }) {
         gradient->SetBlendMode(c.blend);
         image->SetVerticesDirty();
-        for (const UIVertex& v : Built().vertices()) ExpectColor(v.color, c.expected, "blend " + std::to_string(int(c.blend)));
+        for (const UIVertex& v : Built().vertices())
+            ExpectColor(v.color, c.expected, "blend " + std::to_string(int(c.blend)));
     }
 }
 

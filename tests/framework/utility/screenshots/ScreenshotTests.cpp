@@ -40,7 +40,8 @@ protected:
         ScreenShotUtility::SetGameFilePath(home.Root() + "/shots");
         ScreenShotUtility::SetCurrentPageNameProvider({});
         // 2024-03-05T12:00:00Z is 63845236800 seconds after the year 1.
-        Platform::Engine::Time::SetVirtualUtcNow(std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) + std::chrono::hours(12));
+        Platform::Engine::Time::SetVirtualUtcNow(
+            std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) + std::chrono::hours(12));
         Platform::Engine::Screen::SetSize(108, 234);
         Platform::UI::CreateCanvas("Canvas", { 108, 234 });
         LocalizationSettings::SetAvailableLocales({ English, German, French });
@@ -72,8 +73,9 @@ TEST(ScreenShotUtilityTest, DeterminesTheDeviceClassFromTheExactScreenSize)
         int w, h;
         ScreenShotDevice device;
     };
-    for (const Case& c : std::vector<Case> { { 1440, 3040, ScreenShotDevice::Android }, { 1440, 3041, ScreenShotDevice::Other },
-             { 1490, 3202, ScreenShotDevice::Ios }, { 1678, 2238, ScreenShotDevice::Tablet }, { 3040, 1440, ScreenShotDevice::Other } })
+    for (const Case& c : std::vector<Case> { { 1440, 3040, ScreenShotDevice::Android },
+             { 1440, 3041, ScreenShotDevice::Other }, { 1490, 3202, ScreenShotDevice::Ios },
+             { 1678, 2238, ScreenShotDevice::Tablet }, { 3040, 1440, ScreenShotDevice::Other } })
         EXPECT_EQ(ScreenShotUtility::DetermineDevice(c.w, c.h), c.device) << c.w << " x " << c.h;
 }
 
@@ -83,12 +85,16 @@ TEST_F(ScreenshotTest, FilePathNamesTheDeviceTheLanguageAndThePageAndMakesTheFol
     EXPECT_EQ(ScreenShotUtility::UniqueIdentifier(), id);
     std::string root = home.Root() + "/shots";
 
-    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Android, German, false, "Home"), root + "/Android/DE/Android_Image_" + id + ".png");
+    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Android, German, false, "Home"),
+        root + "/Android/DE/Android_Image_" + id + ".png");
     EXPECT_TRUE(fs::is_directory(root + "/Android/DE"));
-    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Ios, std::nullopt, true, "Home"), root + "/Ios/Ios_Image_Home_" + id + ".png");
-    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Tablet, std::nullopt, true, " "), root + "/Tablet/Tablet_Image_" + id + ".png");
+    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Ios, std::nullopt, true, "Home"),
+        root + "/Ios/Ios_Image_Home_" + id + ".png");
+    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Tablet, std::nullopt, true, " "),
+        root + "/Tablet/Tablet_Image_" + id + ".png");
     ScreenShotUtility::SetCurrentPageNameProvider([] { return std::string("Tickets"); });
-    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Other, English, true, ""), root + "/Other/EN/Other_Image_Tickets_" + id + ".png");
+    EXPECT_EQ(ScreenShotUtility::FilePath(ScreenShotDevice::Other, English, true, ""),
+        root + "/Other/EN/Other_Image_Tickets_" + id + ".png");
 }
 
 TEST_F(ScreenshotTest, ASpacePressCapturesTheScreenOnce)
@@ -142,7 +148,8 @@ TEST_F(ScreenshotTest, TwoLanguagesGiveTwoFilesOneSecondAfterEachSwitch)
 TEST_F(ScreenshotTest, TheSafeAreaFollowsTheDetectedDeviceAndTheFolderTheSetting)
 {
     Platform::Engine::Screen::SetSize(1440, 3040);
-    auto* safeArea = Platform::UI::RectTransform::Of(Platform::UI::CreateUIObject("SafeArea", Platform::Engine::GameObject::Create("Root")));
+    auto* safeArea = Platform::UI::RectTransform::Of(
+        Platform::UI::CreateUIObject("SafeArea", Platform::Engine::GameObject::Create("Root")));
     safeArea->SetAnchors({ 0, 0 }, { 1, 1 });
     auto* tool = Screenshot::Instance();
     tool->adjustSafeArea = true;

@@ -32,9 +32,11 @@ protected:
 
 TEST_F(AnalyticsTest, EventsLandInTheEventLogWithTheKindOfEachParameter)
 {
-    Platform::Engine::Time::SetVirtualUtcNow(std::chrono::sys_days(std::chrono::year(2025) / 5 / 1) + std::chrono::hours(10));
+    Platform::Engine::Time::SetVirtualUtcNow(
+        std::chrono::sys_days(std::chrono::year(2025) / 5 / 1) + std::chrono::hours(10));
     LogCapture capture;
-    FirebaseAnalytics::LogEvent("RateGiven", { Parameter("Stars", "5"), Parameter("Count", std::int64_t(3)), Parameter("Rate", 2.5) });
+    FirebaseAnalytics::LogEvent(
+        "RateGiven", { Parameter("Stars", "5"), Parameter("Count", std::int64_t(3)), Parameter("Rate", 2.5) });
     FirebaseAnalytics::LogEvent("AppOpened");
     Platform::Engine::Time::ClearVirtualUtcNow();
 
@@ -55,7 +57,8 @@ TEST_F(AnalyticsTest, NothingIsLoggedWhileCollectionIsOffOrForABadName)
     EXPECT_FALSE(FirebaseAnalytics::IsCollectionEnabled());
 
     FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
-    for (const char* name : { "", "1st", "has space", "firebase_reserved", "a1234567890123456789012345678901234567890" })
+    for (const char* name :
+        { "", "1st", "has space", "firebase_reserved", "a1234567890123456789012345678901234567890" })
         FirebaseAnalytics::LogEvent(name);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(capture.Messages(LogLevel::Warning).size(), 5u);
@@ -75,7 +78,8 @@ TEST_F(AnalyticsTest, ALineCutShortByACrashStaysOnItsOwn)
 TEST_F(AnalyticsTest, ConsentIsRecordedPerTypeAndFaultsCanBeInjected)
 {
     EXPECT_FALSE(FirebaseAnalytics::GetConsent(ConsentType::AdStorage).has_value());
-    FirebaseAnalytics::SetConsent({ { ConsentType::AdStorage, ConsentStatus::Denied }, { ConsentType::AnalyticsStorage, ConsentStatus::Granted } });
+    FirebaseAnalytics::SetConsent({ { ConsentType::AdStorage, ConsentStatus::Denied },
+        { ConsentType::AnalyticsStorage, ConsentStatus::Granted } });
     FirebaseAnalytics::SetConsent({ { ConsentType::AdStorage, ConsentStatus::Granted } });
     EXPECT_EQ(FirebaseAnalytics::GetConsent(ConsentType::AdStorage), ConsentStatus::Granted);
     EXPECT_EQ(FirebaseAnalytics::GetConsent(ConsentType::AnalyticsStorage), ConsentStatus::Granted);

@@ -105,7 +105,7 @@ TEST_F(FirebaseAppTest, BackgroundAnswersArriveInTheNextFrameHoweverLongTheJobTo
 
     // A reset drops answers that were not delivered yet.
     bool delivered = false;
-    BackgroundQueue::Submit([] { }, [&] { delivered = true; });
+    BackgroundQueue::Submit([] {}, [&] { delivered = true; });
     Platform::Engine::Engine::Reset();
     Platform::Engine::Engine::RunFor(0.1);
     EXPECT_FALSE(delivered);

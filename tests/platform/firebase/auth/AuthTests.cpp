@@ -229,7 +229,8 @@ TEST_F(AuthTest, CreateAccountCommandReadsFromAPipe)
     EXPECT_EQ(run("other@example.com\n" + kPassword + "\nsomething else\n", output), 1);
     EXPECT_NE(output.find("The passwords do not match."), std::string::npos);
     EXPECT_EQ(run("new@example.com\n" + kPassword + "\n" + kPassword + "\n", output), 1);
-    EXPECT_NE(output.find("Could not create the account: Auth: an account with this e-mail address already exists"), std::string::npos);
+    EXPECT_NE(output.find("Could not create the account: Auth: an account with this e-mail address already exists"),
+        std::string::npos);
     EXPECT_EQ(run("", output), 1);
     EXPECT_EQ(output.find(kPassword), std::string::npos);
 }

@@ -45,7 +45,8 @@ TEST(FieldValueTest, CloudOrderAcrossAndWithinTypes)
         FieldValue::Map({ { "b", FieldValue::Integer(1) } }),
     };
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
-        EXPECT_LT(Internal::Compare(ascending[i], ascending[i + 1]), 0) << ascending[i].ToString() << " < " << ascending[i + 1].ToString();
+        EXPECT_LT(Internal::Compare(ascending[i], ascending[i + 1]), 0)
+            << ascending[i].ToString() << " < " << ascending[i + 1].ToString();
         EXPECT_GT(Internal::Compare(ascending[i + 1], ascending[i]), 0) << ascending[i + 1].ToString();
     }
     EXPECT_EQ(Internal::Compare(FieldValue::Integer(1), FieldValue::Double(1.0)), 0);
@@ -74,7 +75,8 @@ TEST(FieldValueTest, WrongTypeReadsGiveNeutralValuesAndTimestampsNormalise)
 
 TEST(FieldValueTest, DamagedBytesFailWithDataLoss)
 {
-    MapFieldValue fields { { "Name", FieldValue::String("Cup") }, { "List", FieldValue::Array({ FieldValue::Integer(7) }) } };
+    MapFieldValue fields { { "Name", FieldValue::String("Cup") },
+        { "List", FieldValue::Array({ FieldValue::Integer(7) }) } };
     std::string bytes = Internal::EncodeFields(fields);
     EXPECT_EQ(Internal::DecodeFields(bytes), fields);
     auto code = [](std::string_view damaged) {
@@ -85,7 +87,8 @@ TEST(FieldValueTest, DamagedBytesFailWithDataLoss)
         }
         return ErrorCode::Ok;
     };
-    for (std::size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_EQ(code(std::string_view(bytes).substr(0, cut)), ErrorCode::DataLoss) << cut;
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+        EXPECT_EQ(code(std::string_view(bytes).substr(0, cut)), ErrorCode::DataLoss) << cut;
     EXPECT_EQ(code(bytes + "x"), ErrorCode::DataLoss);
     std::string hugeCount = std::string("\x01\xff\xff\xff\xff\x0f", 6);
     EXPECT_EQ(code(hugeCount), ErrorCode::DataLoss);

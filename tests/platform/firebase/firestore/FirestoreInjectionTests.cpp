@@ -32,7 +32,8 @@ TEST_F(InjectionTest, LatencyDecidesTheOrderAndMomentOfDelivery)
     std::vector<std::pair<std::string, double>> finished;
     std::vector<Task<void>> probes;
     for (std::string id : { "africa", "australia", "southasia" })
-        probes.push_back(Record(Firestore::GetInstance(id).Collection("latency").Limit(1).Get(Source::Server), id, &finished));
+        probes.push_back(
+            Record(Firestore::GetInstance(id).Collection("latency").Limit(1).Get(Source::Server), id, &finished));
     Engine::RunFor(0.25, 0.05);
     // Equal latencies finish in call order; a fault still takes its database's latency.
     ASSERT_EQ(finished.size(), 2u);
@@ -60,8 +61,10 @@ TEST_F(InjectionTest, CountedFaultsFailWithoutTouchingTheStore)
 TEST_F(InjectionTest, PredicateFaultsPickOperationsUntilCleared)
 {
     Put("matches", "a", { { "A", Int(1) } });
-    Firestore::InjectFault(Firestore::kDefaultDatabaseId, ErrorCode::PermissionDenied,
-        [](const FirestoreOperation& op) { return op.kind == FirestoreOperation::Kind::DeleteDocument && op.documentId == "a"; });
+    Firestore::InjectFault(
+        Firestore::kDefaultDatabaseId, ErrorCode::PermissionDenied, [](const FirestoreOperation& op) {
+            return op.kind == FirestoreOperation::Kind::DeleteDocument && op.documentId == "a";
+        });
     EXPECT_EQ(FailureCode(db.Document("matches/a").Delete()), ErrorCode::PermissionDenied);
     EXPECT_EQ(FailureCode(db.Document("matches/a").Delete()), ErrorCode::PermissionDenied);
     EXPECT_NO_THROW(Await(db.Document("matches/b").Delete()));

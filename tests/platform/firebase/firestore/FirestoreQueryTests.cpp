@@ -46,7 +46,9 @@ protected:
 
     Query DayQuery() const
     {
-        return db.Collection("matches").WhereGreaterThanOrEqualTo("UniversalDateTime", S).WhereLessThanOrEqualTo("UniversalDateTime", E);
+        return db.Collection("matches")
+            .WhereGreaterThanOrEqualTo("UniversalDateTime", S)
+            .WhereLessThanOrEqualTo("UniversalDateTime", E);
     }
 
     void PutTickets()
@@ -93,7 +95,9 @@ TEST_F(QueryTest, DayQueryTakesTheWindowWithBoundsAndOrdersByTimeThenId)
     // Range on the time (both bounds included), then the document id for equal times; a missing time, a
     // time just past the window and a string flag never match.
     EXPECT_EQ(Run(DayQuery()), (Ids_ { "m02", "m09", "m03", "m04", "m00", "m05", "m06", "m07" }));
-    auto filtered = DayQuery().WhereIn("SportType", { Str("Football"), Str("Tennis") }).WhereEqualTo("HasVipPredictions", Bool(true));
+    auto filtered = DayQuery()
+                        .WhereIn("SportType", { Str("Football"), Str("Tennis") })
+                        .WhereEqualTo("HasVipPredictions", Bool(true));
     EXPECT_EQ(Run(filtered), (Ids_ { "m02", "m03", "m04", "m00", "m07" }));
 }
 
@@ -151,7 +155,8 @@ TEST_F(QueryTest, DocumentIdInAndLatencyProbe)
     Put("daily-stats", "01-05-2024", { { "TotalEvents", Int(3) } });
     Put("daily-stats", "02-05-2024", { { "TotalEvents", Int(4) } });
     Put("daily-stats", "01-06-2024", { { "TotalEvents", Int(5) } });
-    auto ids = db.Collection("daily-stats").WhereIn(FieldPath::DocumentId(), { Str("02-05-2024"), Str("01-05-2024"), Str("03-05-2024") });
+    auto ids = db.Collection("daily-stats")
+                   .WhereIn(FieldPath::DocumentId(), { Str("02-05-2024"), Str("01-05-2024"), Str("03-05-2024") });
     EXPECT_EQ(Run(ids), (Ids_ { "01-05-2024", "02-05-2024" }));
 
     EXPECT_TRUE(Await(db.Collection("latency").Limit(1).Get(Source::Server)).Empty());
@@ -179,7 +184,8 @@ TEST_F(QueryTest, TypeStrictEqualityRangesAndMissingFields)
         { "null", values.WhereEqualTo("Value", FieldValue::Null()), { "null" } },
         { "NaN equals NaN", values.WhereEqualTo("Value", Dbl(nan)), { "nan" } },
         { "exact beyond 2^53", values.WhereEqualTo("Value", Int(9007199254740992)), { "bigDbl" } },
-        { "numeric range, NaN outside", values.WhereGreaterThan("Value", Int(0)), { "dbl1", "int1", "dbl25", "bigDbl", "bigInt" } },
+        { "numeric range, NaN outside", values.WhereGreaterThan("Value", Int(0)),
+            { "dbl1", "int1", "dbl25", "bigDbl", "bigInt" } },
         { "string range", values.WhereLessThan("Value", Str("z")), { "str1" } },
         { "timestamp range", values.WhereGreaterThanOrEqualTo("Value", Ts(0)), { "ts" } },
         { "array contains number", values.WhereArrayContains("Value", Dbl(1.0)), { "arr" } },
@@ -209,7 +215,8 @@ TEST_F(QueryTest, NestedFieldPathsAndQuotedSegments)
 TEST_F(QueryTest, StartAfterSnapshotPagesWithoutRepeatsOrGaps)
 {
     // Equal times force the cursor to use the document id too.
-    for (auto [id, t] : std::vector<std::pair<std::string, std::int64_t>> { { "a", 5 }, { "b", 3 }, { "c", 3 }, { "d", 3 }, { "e", 1 }, { "f", 9 } })
+    for (auto [id, t] : std::vector<std::pair<std::string, std::int64_t>> {
+             { "a", 5 }, { "b", 3 }, { "c", 3 }, { "d", 3 }, { "e", 1 }, { "f", 9 } })
         Put("matches", id, { { "UniversalDateTime", Ts(t) } });
     auto base = db.Collection("matches").WhereLessThan("UniversalDateTime", Ts(9)).Limit(2);
     std::vector<Ids_> pages;
@@ -226,13 +233,16 @@ TEST_F(QueryTest, StartAfterSnapshotPagesWithoutRepeatsOrGaps)
     auto byTime = db.Collection("matches").OrderBy("UniversalDateTime");
     EXPECT_EQ(Run(byTime.StartAfter({ Ts(3) })), (Ids_ { "a", "f" }));
     EXPECT_EQ(Run(byTime.StartAfter({ Ts(3), Str("c") })), (Ids_ { "d", "a", "f" }));
-    EXPECT_EQ(Run(db.Collection("matches").OrderBy("UniversalDateTime", Query::Direction::Descending).StartAfter({ Ts(3), Str("c") })),
+    EXPECT_EQ(Run(db.Collection("matches")
+                      .OrderBy("UniversalDateTime", Query::Direction::Descending)
+                      .StartAfter({ Ts(3), Str("c") })),
         (Ids_ { "b", "e" }));
 }
 
 TEST_F(QueryTest, BulkDeletePagingDrainsEveryOldDocument)
 {
-    for (int i = 0; i < 7; ++i) Put("matches", "m" + std::to_string(i), { { "UniversalDateTime", Ts(D - 100 + (i % 3)) } });
+    for (int i = 0; i < 7; ++i)
+        Put("matches", "m" + std::to_string(i), { { "UniversalDateTime", Ts(D - 100 + (i % 3)) } });
     Put("matches", "keep", { { "UniversalDateTime", Ts(D) } });
     auto base = db.Collection("matches").WhereLessThan("UniversalDateTime", S).Limit(3);
     Query query = base;
@@ -269,17 +279,22 @@ TEST_F(QueryTest, IndexPlansAgreeWithFullScans)
         EXPECT_EQ(viaIndex, Run(query)) << name;
     };
     using Strategy = SqliteStore::QueryStats::Strategy;
-    auto vip = DayQuery().WhereIn("SportType", { Str("Football"), Str("Tennis") }).WhereEqualTo("HasVipPredictions", Bool(true));
+    auto vip = DayQuery()
+                   .WhereIn("SportType", { Str("Football"), Str("Tennis") })
+                   .WhereEqualTo("HasVipPredictions", Bool(true));
     check(DayQuery(), Strategy::IndexStreamed, "day window streams from the time index");
     check(vip, Strategy::IndexStreamed, "day window with sport and flag");
     check(vip.Limit(2), Strategy::IndexStreamed, "day window with a limit");
     check(db.Collection("values").WhereEqualTo("Value", Int(1)), Strategy::IndexStreamed, "equality streams by id");
     check(db.Collection("values").WhereIn("Value", { Str("1"), Int(1) }), Strategy::IndexSorted, "in across kinds");
     check(db.Collection("values").OrderBy("Value"), Strategy::FullScan, "order by without a filter");
-    check(db.Collection("values").WhereEqualTo("Value", FieldValue::Map({ { "a", Int(1) } })), Strategy::ScanStreamed, "map equality");
-    check(db.Collection("tickets").Where(Filter::Or({ Filter::LessThan("PeriodEndUtc", S), Filter::GreaterThan("PeriodStartUtc", E) })),
+    check(db.Collection("values").WhereEqualTo("Value", FieldValue::Map({ { "a", Int(1) } })), Strategy::ScanStreamed,
+        "map equality");
+    check(db.Collection("tickets").Where(
+              Filter::Or({ Filter::LessThan("PeriodEndUtc", S), Filter::GreaterThan("PeriodStartUtc", E) })),
         Strategy::IndexSorted, "or of ranges");
-    check(db.Collection("matches").WhereLessThan(FieldPath::DocumentId(), Str("m05")), Strategy::IndexStreamed, "id range");
+    check(db.Collection("matches").WhereLessThan(FieldPath::DocumentId(), Str("m05")), Strategy::IndexStreamed,
+        "id range");
 }
 
 TEST_F(QueryTest, LimitsAndMisuseFailWithInvalidArgument)

@@ -34,8 +34,10 @@ T Await(Task<T>& task, double maxSeconds = 5.0)
 {
     bool ended = Engine::RunUntil([&] { return task.IsCompleted(); }, maxSeconds);
     if (!ended) throw std::runtime_error("the task did not end");
-    if constexpr (std::is_void_v<T>) task.GetResult();
-    else return task.GetResult();
+    if constexpr (std::is_void_v<T>)
+        task.GetResult();
+    else
+        return task.GetResult();
 }
 
 template <class T>
@@ -98,7 +100,10 @@ protected:
     Firestore db;
 };
 
-inline FieldValue Ts(std::int64_t seconds, std::int64_t nanos = 0) { return FieldValue::Timestamp(Timestamp(seconds, nanos)); }
+inline FieldValue Ts(std::int64_t seconds, std::int64_t nanos = 0)
+{
+    return FieldValue::Timestamp(Timestamp(seconds, nanos));
+}
 inline FieldValue Str(std::string text) { return FieldValue::String(std::move(text)); }
 inline FieldValue Int(std::int64_t value) { return FieldValue::Integer(value); }
 inline FieldValue Dbl(double value) { return FieldValue::Double(value); }

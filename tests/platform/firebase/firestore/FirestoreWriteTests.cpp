@@ -21,22 +21,16 @@ protected:
 TEST_F(WriteTest, MergeKeepsOtherFieldsMergesMapsAndReplacesArrays)
 {
     auto doc = db.Document("notifications/n1");
-    Await(doc.Set({ { "Title", Str("Old") },
-        { "Metadata", FieldValue::Map({ { "A", Str("1") }, { "B", Str("2") } }) },
-        { "Payloads", FieldValue::Array({ Str("x"), Str("y") }) },
-        { "Extra", Int(7) },
+    Await(doc.Set({ { "Title", Str("Old") }, { "Metadata", FieldValue::Map({ { "A", Str("1") }, { "B", Str("2") } }) },
+        { "Payloads", FieldValue::Array({ Str("x"), Str("y") }) }, { "Extra", Int(7) },
         { "Cleared", FieldValue::Map({ { "K", Int(1) } }) } }));
-    Await(doc.Set({ { "Title", Str("New") },
-                      { "Metadata", FieldValue::Map({ { "B", Str("3") } }) },
-                      { "Payloads", FieldValue::Array({ Str("z") }) },
-                      { "Message", FieldValue::Null() },
+    Await(doc.Set({ { "Title", Str("New") }, { "Metadata", FieldValue::Map({ { "B", Str("3") } }) },
+                      { "Payloads", FieldValue::Array({ Str("z") }) }, { "Message", FieldValue::Null() },
                       { "Cleared", FieldValue::Map({}) } },
         SetOptions::Merge()));
     MapFieldValue expected { { "Title", Str("New") },
         { "Metadata", FieldValue::Map({ { "A", Str("1") }, { "B", Str("3") } }) },
-        { "Payloads", FieldValue::Array({ Str("z") }) },
-        { "Extra", Int(7) },
-        { "Message", FieldValue::Null() },
+        { "Payloads", FieldValue::Array({ Str("z") }) }, { "Extra", Int(7) }, { "Message", FieldValue::Null() },
         { "Cleared", FieldValue::Map({}) } };
     EXPECT_EQ(Read("notifications/n1"), expected);
 
@@ -51,10 +45,12 @@ TEST_F(WriteTest, UpdateNeedsTheDocumentAndWritesFieldPaths)
 {
     EXPECT_EQ(FailureCode(db.Document("matches/none").Update({ { "A", Int(1) } })), ErrorCode::NotFound);
     EXPECT_FALSE(Exists("matches/none"));
-    Await(db.Document("matches/m").Set({ { "TeamOne", FieldValue::Map({ { "Name", Str("A") }, { "Score", Int(0) } }) } }));
+    Await(db.Document("matches/m")
+              .Set({ { "TeamOne", FieldValue::Map({ { "Name", Str("A") }, { "Score", Int(0) } }) } }));
     Await(db.Document("matches/m").Update({ { "TeamOne.Score", Int(2) }, { "Status", Str("Win") } }));
-    EXPECT_EQ(Read("matches/m"), (MapFieldValue { { "TeamOne", FieldValue::Map({ { "Name", Str("A") }, { "Score", Int(2) } }) },
-                                     { "Status", Str("Win") } }));
+    EXPECT_EQ(Read("matches/m"),
+        (MapFieldValue {
+            { "TeamOne", FieldValue::Map({ { "Name", Str("A") }, { "Score", Int(2) } }) }, { "Status", Str("Win") } }));
 }
 
 TEST_F(WriteTest, DeleteOfAMissingDocumentSucceedsAndReadsSayMissing)
@@ -69,7 +65,8 @@ TEST_F(WriteTest, DeleteOfAMissingDocumentSucceedsAndReadsSayMissing)
 
 TEST_F(WriteTest, EveryValueTypeRoundTripsAndTimestampsKeepMicroseconds)
 {
-    MapFieldValue fields { { "null", FieldValue::Null() }, { "yes", Bool(true) }, { "min", Int(std::numeric_limits<std::int64_t>::min()) },
+    MapFieldValue fields { { "null", FieldValue::Null() }, { "yes", Bool(true) },
+        { "min", Int(std::numeric_limits<std::int64_t>::min()) },
         { "max", Int(std::numeric_limits<std::int64_t>::max()) }, { "pi", Dbl(3.14159) },
         { "inf", Dbl(-std::numeric_limits<double>::infinity()) }, { "nan", Dbl(std::nan("")) },
         { "text", Str(std::string("nul\0byte \xc3\xa9", 11)) }, { "early", Ts(Timestamp::kMinSeconds) },
@@ -106,13 +103,16 @@ TEST_F(WriteTest, ABatchIsOneTransaction)
 {
     Await(db.Document("matches/keep").Set({ { "A", Int(1) } }));
     auto failing = db.Batch();
-    failing.Set(db.Document("matches/new"), { { "A", Int(2) } }).Delete(db.Document("matches/keep")).Update(db.Document("matches/none"), { { "A", Int(3) } });
+    failing.Set(db.Document("matches/new"), { { "A", Int(2) } })
+        .Delete(db.Document("matches/keep"))
+        .Update(db.Document("matches/none"), { { "A", Int(3) } });
     EXPECT_EQ(FailureCode(failing.Commit()), ErrorCode::NotFound);
     EXPECT_FALSE(Exists("matches/new"));
     EXPECT_TRUE(Exists("matches/keep"));
 
     auto badValue = db.Batch();
-    badValue.Set(db.Document("matches/new"), { { "A", Int(2) } }).Set(db.Document("matches/bad"), { { "A", FieldValue() } });
+    badValue.Set(db.Document("matches/new"), { { "A", Int(2) } })
+        .Set(db.Document("matches/bad"), { { "A", FieldValue() } });
     EXPECT_EQ(FailureCode(badValue.Commit()), ErrorCode::InvalidArgument);
     EXPECT_FALSE(Exists("matches/new"));
 
@@ -129,7 +129,8 @@ TEST_F(WriteTest, ABatchIsOneTransaction)
 TEST_F(WriteTest, BatchLimitAndForeignDocuments)
 {
     auto full = db.Batch();
-    for (int i = 0; i < WriteBatch::kMaxWritesPerBatch; ++i) full.Set(db.Document("matches/m" + std::to_string(i)), { { "I", Int(i) } });
+    for (int i = 0; i < WriteBatch::kMaxWritesPerBatch; ++i)
+        full.Set(db.Document("matches/m" + std::to_string(i)), { { "I", Int(i) } });
     Await(full.Commit());
     EXPECT_EQ(Await(db.Collection("matches").Get()).Size(), 500u);
 
@@ -147,7 +148,8 @@ TEST_F(WriteTest, BatchLimitAndForeignDocuments)
 
 TEST_F(WriteTest, DocumentIdsFollowTheCloudRules)
 {
-    for (std::string id : { std::string(), std::string("a/b"), std::string("."), std::string(".."), std::string("__x__"), std::string(1501, 'x') }) {
+    for (std::string id : { std::string(), std::string("a/b"), std::string("."), std::string(".."),
+             std::string("__x__"), std::string(1501, 'x') }) {
         auto reference = db.Collection("matches").Document(id);
         EXPECT_FALSE(reference.IsValid()) << id;
         EXPECT_EQ(FailureCode(reference.Set({ { "A", Int(1) } })), ErrorCode::InvalidArgument) << id;
@@ -163,7 +165,8 @@ TEST_F(WriteTest, TheIndexFollowsOverwritesAndDeletes)
 {
     auto byFlag = db.Collection("matches").WhereEqualTo("HasVipPredictions", Bool(true));
     auto byElement = db.Collection("matches").WhereArrayContains("Ids", Str("x"));
-    Await(db.Document("matches/a").Set({ { "HasVipPredictions", Bool(true) }, { "Ids", FieldValue::Array({ Str("x") }) } }));
+    Await(db.Document("matches/a")
+              .Set({ { "HasVipPredictions", Bool(true) }, { "Ids", FieldValue::Array({ Str("x") }) } }));
     EXPECT_EQ(Run(byFlag), (std::vector<std::string> { "a" }));
     EXPECT_EQ(Run(byElement), (std::vector<std::string> { "a" }));
     Await(db.Document("matches/a").Set({ { "HasVipPredictions", Bool(false) } }));

@@ -40,11 +40,13 @@ protected:
 
 TEST_F(RemoteConfigTest, FetchAndActivateReadsTheCloudFileAndReportsWhetherAnythingChanged)
 {
-    WriteConfig(R"({"AppUpdaterRemoteConfig": {"Versions": [{"PlatformName": "GooglePlay"}]}, "Welcome": "Hi", "Max": 5, "Gone": null})");
+    WriteConfig(
+        R"({"AppUpdaterRemoteConfig": {"Versions": [{"PlatformName": "GooglePlay"}]}, "Welcome": "Hi", "Max": 5, "Gone": null})");
     Await(config.EnsureInitializedAsync());
     EXPECT_TRUE(Await(config.FetchAndActivateAsync()));
 
-    EXPECT_EQ(config.GetValue("AppUpdaterRemoteConfig").StringValue(), R"({"Versions":[{"PlatformName":"GooglePlay"}]})");
+    EXPECT_EQ(
+        config.GetValue("AppUpdaterRemoteConfig").StringValue(), R"({"Versions":[{"PlatformName":"GooglePlay"}]})");
     EXPECT_EQ(config.GetValue("Welcome").StringValue(), "Hi");
     EXPECT_EQ(config.GetValue("Max").LongValue(), 5);
     EXPECT_EQ(config.GetValue("Welcome").Source(), ValueSource::RemoteValue);
@@ -94,8 +96,10 @@ TEST_F(RemoteConfigTest, ChangingTheFileWhileListeningRaisesAnUpdateWithTheChang
     EXPECT_TRUE(Await(config.FetchAndActivateAsync()));
 
     std::vector<ConfigUpdateEventArgs> updates;
-    Connection throwing = config.AddOnConfigUpdateListener([](const ConfigUpdateEventArgs&) { throw std::runtime_error("listener bug"); });
-    Connection listening = config.AddOnConfigUpdateListener([&](const ConfigUpdateEventArgs& args) { updates.push_back(args); });
+    Connection throwing = config.AddOnConfigUpdateListener(
+        [](const ConfigUpdateEventArgs&) { throw std::runtime_error("listener bug"); });
+    Connection listening =
+        config.AddOnConfigUpdateListener([&](const ConfigUpdateEventArgs& args) { updates.push_back(args); });
 
     // Untouched: a few polls, no update.
     Engine::RunFor(2.5);
