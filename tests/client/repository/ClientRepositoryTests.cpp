@@ -5,6 +5,8 @@
 #include "ClientTest.h"
 
 #include "common/database/ReadFirestoreRepository.h"
+#include "framework/services/common/ServicesInitializer.h"
+#include "framework/utility/MessagesUtils.h"
 #include "common/database/domain/Match.h"
 #include "common/database/domain/Notification.h"
 #include "common/database/domain/Ticket.h"
@@ -289,4 +291,20 @@ TEST_F(ClientRepositoryTest, DatabaseFailuresPassOnUnchangedAndNotificationsConv
     EXPECT_NE(outcome.message->find("store offline"), std::string::npos);
     // The database layer's failure, logged once there: not turned into one of this repository's own.
     EXPECT_EQ(log.Count("Error retrieving notifications: " + *outcome.message), 1);
+}
+
+TEST_F(ClientRepositoryTest, InitializerSeesTheRepositoryReportOnceAsInitialised)
+{
+    using BrimwoodFramework::Services::Common::ServicesInitializer;
+    using BrimwoodFramework::Services::Common::Domain::ServiceType;
+    auto* initializer = Platform::Engine::GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
+    initializer->pendingServices = { { ServiceType::ClientRepository, {} } };
+    initializer->mandatoryServices = { ServiceType::ClientRepository };
+    bool all = false;
+    auto done = initializer->onAllServicesInitialised.Connect([&] { all = true; });
+    LogCapture log;
+    EXPECT_TRUE(Engine::RunUntil([&] { return all; }, 30, kFrame));
+    Engine::RunFor(1, kFrame);
+    EXPECT_EQ(*reports, (std::vector<bool> { true }));
+    EXPECT_EQ(log.Count(BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor("ClientRepository") + " initialised."), 1);
 }
