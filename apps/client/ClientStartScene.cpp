@@ -48,8 +48,8 @@ void BuildStartScene(Platform::Engine::Scene&)
     ads->SetServiceType(ServiceType::Advertising);
     ads->removeAds = true;
 
-    auto* repository = GameObject::Create("ClientRepository", services)
-                           ->AddComponent<ClientApp::Repository::ClientRepository>();
+    auto* repository =
+        GameObject::Create("ClientRepository", services)->AddComponent<ClientApp::Repository::ClientRepository>();
     repository->SetServiceType(ServiceType::ClientRepository);
     repository->iconsBySportType = ClientApp::Repository::Pictures::ClientPictures::SportIcons();
     repository->countryImages = ClientApp::Repository::Pictures::ClientPictures::CountryImages();

@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <string>
+#include <thread>
 
 using namespace Platform::Engine;
 

@@ -58,7 +58,8 @@ ClientRepository::Task<void> ClientRepository::InitializeAsync()
     ServiceInitialized();
 }
 
-ClientRepository::Task<ClientRepository::Result<void>> ClientRepository::EnsureFirebaseAuthenticatedAsync(CancellationToken)
+ClientRepository::Task<ClientRepository::Result<void>> ClientRepository::EnsureFirebaseAuthenticatedAsync(
+    CancellationToken)
 {
     std::string exceptionMessage;
     try {
@@ -109,7 +110,8 @@ ClientRepository::Task<ClientRepository::Result<Value>> ClientRepository::ReadAs
     co_return Result<Value>::Failure(Error(operation + " had an exception.", message));
 }
 
-ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::NotificationClientDto>>> ClientRepository::GetNotificationsAsync(
+ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::NotificationClientDto>>>
+ClientRepository::GetNotificationsAsync(
     Common::Database::Utility::NotificationsFilterInfo filterInfo, CancellationToken cancellationToken)
 {
     return ReadAsync<std::vector<Dtos::NotificationClientDto>, std::vector<Notification>>(
@@ -120,7 +122,8 @@ ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::NotificationCl
         [](std::vector<Notification> stored) {
             std::vector<Dtos::NotificationClientDto> notifications;
             notifications.reserve(stored.size());
-            for (auto& notification : stored) notifications.push_back(Dtos::NotificationClientDto::FromDb(notification));
+            for (auto& notification : stored)
+                notifications.push_back(Dtos::NotificationClientDto::FromDb(notification));
             return notifications;
         });
 }
@@ -144,8 +147,8 @@ ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::MatchClientDto
         });
 }
 
-ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::MatchClientDto>>> ClientRepository::GetMatchByIdAsync(
-    std::string id, CancellationToken cancellationToken)
+ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::MatchClientDto>>>
+ClientRepository::GetMatchByIdAsync(std::string id, CancellationToken cancellationToken)
 {
     return ReadAsync<Maybe<Dtos::MatchClientDto>, Maybe<Match>>(
         "GetMatchByIdAsync", "Error retrieving match: ", cancellationToken,
@@ -160,8 +163,8 @@ ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::Ma
         });
 }
 
-ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::TicketClientDto>>> ClientRepository::GetTicketByIdAsync(
-    std::string id, CancellationToken cancellationToken)
+ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::TicketClientDto>>>
+ClientRepository::GetTicketByIdAsync(std::string id, CancellationToken cancellationToken)
 {
     return ReadAsync<Maybe<Dtos::TicketClientDto>, Maybe<Ticket>>(
         "GetTicketByIdAsync", "Error retrieving ticket: ", cancellationToken,
@@ -174,8 +177,8 @@ ClientRepository::Task<ClientRepository::Result<ClientRepository::Maybe<Dtos::Ti
         });
 }
 
-ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::TicketClientDto>>> ClientRepository::GetTicketsByDateAsync(
-    DateTime localDate, CancellationToken cancellationToken)
+ClientRepository::Task<ClientRepository::Result<std::vector<Dtos::TicketClientDto>>>
+ClientRepository::GetTicketsByDateAsync(DateTime localDate, CancellationToken cancellationToken)
 {
     return ReadAsync<std::vector<Dtos::TicketClientDto>, std::vector<Ticket>>(
         "GetTicketsByDateAsync", "Error retrieving tickets: ", cancellationToken,

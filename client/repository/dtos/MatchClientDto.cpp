@@ -27,8 +27,8 @@ std::optional<MatchClientDto> MatchClientDto::TryFromDb(const Common::Database::
     predictions.reserve(match.Predictions.size());
     for (auto& prediction : match.Predictions) predictions.push_back(PredictionClientDto::FromDb(prediction, local));
     return MatchClientDto(Conversions::TextOrEmpty(match.Id), local, CompetitionClientDto::FromDb(*match.Competition),
-        sport, Conversions::SportIcon(sport), TeamClientDto::FromDb(match.TeamOne), TeamClientDto::FromDb(match.TeamTwo),
-        std::move(predictions));
+        sport, Conversions::SportIcon(sport), TeamClientDto::FromDb(match.TeamOne),
+        TeamClientDto::FromDb(match.TeamTwo), std::move(predictions));
 }
 
 MatchClientDto MatchClientDto::ToVipOnlyPredictions() const

@@ -14,7 +14,8 @@ using Common::Dtos::SportType;
 using Common::Dtos::WinStatus;
 using namespace Common::Tickets::Domain;
 
-TicketPredictionClientDto TicketPredictionClientDto::FromDb(const Common::Database::Domain::TicketPrediction& prediction)
+TicketPredictionClientDto TicketPredictionClientDto::FromDb(
+    const Common::Database::Domain::TicketPrediction& prediction)
 {
     return TicketPredictionClientDto(Conversions::TextOrEmpty(prediction.Id), Conversions::TextOrEmpty(prediction.Text),
         ParseStoredName<WinStatus>(prediction.Status));
@@ -75,8 +76,8 @@ TicketClientDto TicketClientDto::FromDb(const Common::Database::Domain::Ticket& 
         if (auto match = TicketMatchClientDto::TryFromDb(stored)) matches.push_back(std::move(*match));
     auto counts = Count(matches);
     Common::Dtos::WinStatus status = counts.loss > 0 ? WinStatus::Loss
-        : counts.win == counts.total   ? WinStatus::Win
-                                       : WinStatus::Undefined;
+        : counts.win == counts.total                 ? WinStatus::Win
+                                                     : WinStatus::Undefined;
     return TicketClientDto(Conversions::TextOrEmpty(ticket.Id), Conversions::TextOrEmpty(ticket.Name),
         Conversions::ToLocal(ticket.PeriodStartUtc), Conversions::ToLocal(ticket.PeriodEndUtc),
         ParseStoredName<Common::Dtos::LockingType>(ticket.LockingType), status, std::move(matches));
@@ -98,11 +99,12 @@ TicketDisplayData TicketClientDto::ToTicketDisplayData() const
     std::vector<const TicketMatchClientDto*> named;
     for (auto& match : ticketMatches)
         if (!match.Competition().Name().empty()) named.push_back(&match);
-    std::stable_sort(named.begin(), named.end(), [](const TicketMatchClientDto* left, const TicketMatchClientDto* right) {
-        if (left->SportType() != right->SportType()) return left->SportType() < right->SportType();
-        if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
-        return Extensions::CultureText::Compare(left->Competition().Name(), right->Competition().Name()) < 0;
-    });
+    std::stable_sort(
+        named.begin(), named.end(), [](const TicketMatchClientDto* left, const TicketMatchClientDto* right) {
+            if (left->SportType() != right->SportType()) return left->SportType() < right->SportType();
+            if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
+            return Extensions::CultureText::Compare(left->Competition().Name(), right->Competition().Name()) < 0;
+        });
 
     std::vector<std::pair<std::pair<SportType, std::string>, std::vector<const TicketMatchClientDto*>>> groups;
     for (auto* match : named) {
@@ -117,15 +119,18 @@ TicketDisplayData TicketClientDto::ToTicketDisplayData() const
     std::vector<TicketCompetitionData> competitions;
     competitions.reserve(groups.size());
     for (auto& [key, members] : groups) {
-        std::stable_sort(members.begin(), members.end(), [](const TicketMatchClientDto* left, const TicketMatchClientDto* right) {
-            if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
-            return left->Id() < right->Id();
-        });
+        std::stable_sort(
+            members.begin(), members.end(), [](const TicketMatchClientDto* left, const TicketMatchClientDto* right) {
+                if (left->LocalDateTime() != right->LocalDateTime())
+                    return left->LocalDateTime() < right->LocalDateTime();
+                return left->Id() < right->Id();
+            });
         std::vector<TicketMatchData> rows;
         rows.reserve(members.size());
         for (auto* match : members) {
             std::vector<TicketPredictionData> predictions;
-            for (auto& prediction : match->Predictions()) predictions.emplace_back(prediction.Text(), prediction.Status());
+            for (auto& prediction : match->Predictions())
+                predictions.emplace_back(prediction.Text(), prediction.Status());
             rows.emplace_back(match->TeamOne().Name(), match->TeamTwo().Name(), match->LocalDateTime(),
                 Conversions::SportIcon(match->SportType()), std::move(predictions));
         }

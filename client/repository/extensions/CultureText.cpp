@@ -77,8 +77,8 @@ int CultureText::Compare(std::string_view left, std::string_view right)
 {
     if (UCollator* collator = Collator()) {
         UErrorCode status = U_ZERO_ERROR;
-        UCollationResult result = ucol_strcollUTF8(
-            collator, left.data(), int32_t(left.size()), right.data(), int32_t(right.size()), &status);
+        UCollationResult result =
+            ucol_strcollUTF8(collator, left.data(), int32_t(left.size()), right.data(), int32_t(right.size()), &status);
         if (U_SUCCESS(status)) return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
     }
     return left.compare(right) < 0 ? -1 : left == right ? 0 : 1;

@@ -23,7 +23,8 @@ std::u16string TextEncoding::Utf8ToUtf16(std::string_view text)
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(reinterpret_cast<UChar*>(units.data()), int32_t(units.size()), &length, text.data(),
         int32_t(text.size()), kReplacement, nullptr, &status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("TextEncoding: UTF-8 to UTF-16 failed: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("TextEncoding: UTF-8 to UTF-16 failed: ") + u_errorName(status));
     units.resize(std::size_t(length));
     return units;
 }
@@ -37,7 +38,8 @@ std::string TextEncoding::Utf16ToUtf8(std::u16string_view units)
     UErrorCode status = U_ZERO_ERROR;
     u_strToUTF8WithSub(bytes.data(), int32_t(bytes.size()), &length, reinterpret_cast<const UChar*>(units.data()),
         int32_t(units.size()), kReplacement, nullptr, &status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("TextEncoding: UTF-16 to UTF-8 failed: ") + u_errorName(status));
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("TextEncoding: UTF-16 to UTF-8 failed: ") + u_errorName(status));
     bytes.resize(std::size_t(length));
     return bytes;
 }

@@ -43,14 +43,16 @@ std::vector<std::string> ClientPictures::IsoCountryCodes(const std::string& isoC
     auto json = nlohmann::json::parse(*text, nullptr, false);
     auto list = json.is_object() ? json.find("3166-1") : json.end();
     if (list == json.end() || !list->is_array()) {
-        Platform::Engine::Log::Warning("ClientPictures: the country list at " + isoCodesFile + " has no \"3166-1\" array");
+        Platform::Engine::Log::Warning(
+            "ClientPictures: the country list at " + isoCodesFile + " has no \"3166-1\" array");
         return codes;
     }
     for (auto& entry : *list) {
         auto code = entry.is_object() ? entry.find("alpha_2") : entry.end();
         if (code == entry.end() || !code->is_string()) continue;
         std::string lower = code->get<std::string>();
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(
+            lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
         codes.push_back(std::move(lower));
     }
     return codes;

@@ -19,8 +19,7 @@ using Platform::UI::Sprites;
 
 namespace {
 
-class ClientPicturesTest : public EngineFixture {
-};
+class ClientPicturesTest : public EngineFixture { };
 
 bool FlagsInstalled()
 {

@@ -115,8 +115,8 @@ TEST_F(ClientRecordsTest, MatchConvertsWithLocalTimeParsedNamesPicturesAndDefaul
     // An unknown sport reads as Football; a sport without an icon has none.
     EXPECT_EQ(Convert(StoredMatch("m2", Utc(2026, 3, 20), StoredCompetition("c", "C"), "Curling", {})).SportType(),
         SportType::Football);
-    EXPECT_EQ(Convert(StoredMatch("m3", Utc(2026, 3, 20), StoredCompetition("c", "C"), "NFL", {})).MatchSprite(),
-        nullptr);
+    EXPECT_EQ(
+        Convert(StoredMatch("m3", Utc(2026, 3, 20), StoredCompetition("c", "C"), "NFL", {})).MatchSprite(), nullptr);
 }
 
 TEST_F(ClientRecordsTest, CompetitionFlagFallsBackFromCountryToRegionToNone)
@@ -134,8 +134,8 @@ TEST_F(ClientRecordsTest, CompetitionFlagFallsBackFromCountryToRegionToNone)
         { std::nullopt, std::nullopt, nullptr },
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        auto competition = CompetitionClientDto::FromDb(Competition("c", std::string("Cup"), std::nullopt,
-            cases[i].code, cases[i].region));
+        auto competition = CompetitionClientDto::FromDb(
+            Competition("c", std::string("Cup"), std::nullopt, cases[i].code, cases[i].region));
         EXPECT_EQ(competition.FlagSprite(), cases[i].expected) << "case " << i;
     }
 }
@@ -218,11 +218,15 @@ TEST_F(ClientRecordsTest, UpcomingDayGroupsBySportThenUndecidedCountThenNameLate
     };
     std::vector<MatchClientDto> day {
         Convert(StoredMatch("tennis-1", Utc(2026, 3, 21, 9), StoredCompetition("t", "ATP"), "Tennis", undecided(9))),
-        Convert(StoredMatch("liga-early", Utc(2026, 3, 21, 10), StoredCompetition("l", "liga"), "Football", undecided(1))),
-        Convert(StoredMatch("cup-1", Utc(2026, 3, 21, 11), StoredCompetition("k", "Ärzte Cup"), "Football", undecided(3))),
+        Convert(
+            StoredMatch("liga-early", Utc(2026, 3, 21, 10), StoredCompetition("l", "liga"), "Football", undecided(1))),
+        Convert(
+            StoredMatch("cup-1", Utc(2026, 3, 21, 11), StoredCompetition("k", "Ärzte Cup"), "Football", undecided(3))),
         Convert(StoredMatch("zeta-1", Utc(2026, 3, 21, 11), StoredCompetition("zz", "Zeta"), "Football", undecided(5))),
-        Convert(StoredMatch("liga-late", Utc(2026, 3, 21, 15), StoredCompetition("l", "liga"), "Football", undecided(2))),
-        Convert(StoredMatch("bund-1", Utc(2026, 3, 21, 12), StoredCompetition("b", "Bundesliga"), "Football", undecided(3))),
+        Convert(
+            StoredMatch("liga-late", Utc(2026, 3, 21, 15), StoredCompetition("l", "liga"), "Football", undecided(2))),
+        Convert(StoredMatch(
+            "bund-1", Utc(2026, 3, 21, 12), StoredCompetition("b", "Bundesliga"), "Football", undecided(3))),
         // Left out: no predictions, and an empty competition name.
         Convert(StoredMatch("empty", Utc(2026, 3, 21, 12), StoredCompetition("b", "Bundesliga"), "Football", {})),
         Convert(StoredMatch("noname", Utc(2026, 3, 21, 12), StoredCompetition("z", ""), "Football", undecided(5))),
@@ -252,10 +256,14 @@ TEST_F(ClientRecordsTest, PastDayGroupsBySportAndIdOrderedByWins)
         return predictions;
     };
     std::vector<MatchClientDto> day {
-        Convert(StoredMatch("ten", Utc(2026, 3, 18, 9), StoredCompetition("t", "ATP"), "Tennis", results({ "Win", "Win", "Win" }))),
-        Convert(StoredMatch("x-1", Utc(2026, 3, 18, 10), StoredCompetition("x", "Old name"), "Football", results({ "Loss" }))),
-        Convert(StoredMatch("y-1", Utc(2026, 3, 18, 11), StoredCompetition("y", "Alpha"), "Football", results({ "Win" }))),
-        Convert(StoredMatch("x-2", Utc(2026, 3, 18, 12), StoredCompetition("x", "New name"), "Football", results({ "Win", "Win" }))),
+        Convert(StoredMatch(
+            "ten", Utc(2026, 3, 18, 9), StoredCompetition("t", "ATP"), "Tennis", results({ "Win", "Win", "Win" }))),
+        Convert(StoredMatch(
+            "x-1", Utc(2026, 3, 18, 10), StoredCompetition("x", "Old name"), "Football", results({ "Loss" }))),
+        Convert(
+            StoredMatch("y-1", Utc(2026, 3, 18, 11), StoredCompetition("y", "Alpha"), "Football", results({ "Win" }))),
+        Convert(StoredMatch(
+            "x-2", Utc(2026, 3, 18, 12), StoredCompetition("x", "New name"), "Football", results({ "Win", "Win" }))),
     };
     // Same id, two names: one group, its matches by wins (x-2 first); 2 wins beat Alpha's 1.
     EXPECT_EQ(GroupIds(MatchClientDto::GroupByCompetition(day)),
@@ -283,8 +291,7 @@ TEST_F(ClientRecordsTest, TicketOutcomeAndIndexFollowTheTable)
         // The predictions spread over two matches: the outcome is over all of them.
         std::vector<TicketPrediction> first, second;
         for (std::size_t p = 0; p < cases[i].statuses.size(); ++p)
-            (p % 2 ? second : first)
-                .emplace_back("p" + std::to_string(p), std::string("text"), cases[i].statuses[p]);
+            (p % 2 ? second : first).emplace_back("p" + std::to_string(p), std::string("text"), cases[i].statuses[p]);
         Ticket ticket("k", std::string("T"), std::string("Free"),
             { TicketMatch("m1", Utc(2026, 3, 20, 9), StoredCompetition("c", "C"), "Football", std::nullopt,
                   std::nullopt, first),

@@ -5,11 +5,11 @@
 #include "ClientTest.h"
 
 #include "common/database/ReadFirestoreRepository.h"
-#include "framework/services/common/ServicesInitializer.h"
-#include "framework/utility/MessagesUtils.h"
 #include "common/database/domain/Match.h"
 #include "common/database/domain/Notification.h"
 #include "common/database/domain/Ticket.h"
+#include "framework/services/common/ServicesInitializer.h"
+#include "framework/utility/MessagesUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/firebase/auth/AuthError.h"
 
@@ -44,7 +44,8 @@ protected:
         repository = AddRepository();
         reports = std::make_shared<std::vector<bool>>();
         auto seen = reports;
-        connection = repository->OnServiceInitialized().Connect([seen](auto, bool success) { seen->push_back(success); });
+        connection =
+            repository->OnServiceInitialized().Connect([seen](auto, bool success) { seen->push_back(success); });
     }
     void TearDown() override
     {
@@ -60,16 +61,16 @@ protected:
         Engine::RunFor(1, kFrame);
     }
 
-    static Match StoredMatch(std::string id, const DateTime& utc, std::vector<Prediction> predictions,
-        bool withCompetition = true)
+    static Match StoredMatch(
+        std::string id, const DateTime& utc, std::vector<Prediction> predictions, bool withCompetition = true)
     {
         std::optional<Competition> competition;
         if (withCompetition)
-            competition = Competition("c1", std::string("Bundesliga"), std::string("Germany"), std::string("DE"),
-                std::string("Europe"));
+            competition = Competition(
+                "c1", std::string("Bundesliga"), std::string("Germany"), std::string("DE"), std::string("Europe"));
         return Match(id, "p-" + id, utc, competition, std::string("Football"),
-            Team("1", std::string("Home"), 0, std::nullopt), Team("2", std::string("Away"), 0, std::nullopt),
-            true, std::move(predictions));
+            Team("1", std::string("Home"), 0, std::nullopt), Team("2", std::string("Away"), 0, std::nullopt), true,
+            std::move(predictions));
     }
 
     void SeedDay()
@@ -146,7 +147,8 @@ TEST_F(ClientRepositoryTest, FailedSignInReportsFailureYetKeepsTheReaderAndALate
 
 TEST_F(ClientRepositoryTest, ExceptionWhileMakingTheReaderIsLoggedAndReportedOnceAsFailed)
 {
-    repository->readRepositoryFactory = []() -> Platform::Tasks::Task<std::shared_ptr<const Common::Database::Abstractions::IReadFirestoreRepository>> {
+    repository->readRepositoryFactory =
+        []() -> Platform::Tasks::Task<std::shared_ptr<const Common::Database::Abstractions::IReadFirestoreRepository>> {
         throw std::runtime_error("no database clients");
         co_return nullptr;
     };
@@ -174,14 +176,14 @@ TEST_F(ClientRepositoryTest, ReadsBeforeTheStartFailWithTheirOwnTitles)
     const std::vector<Case> cases {
         { "GetNotificationsAsync had an exception.", "Error retrieving notifications: ",
             [&] { return Await(r->GetNotificationsAsync(NotificationsFilterInfo(10, std::nullopt), {})); } },
-        { "GetMatchesAsync had an exception.", "Error retrieving matches: ",
-            [&] { return Await(r->GetMatchesAsync(Day(), {})); } },
-        { "GetMatchByIdAsync had an exception.", "Error retrieving match: ",
-            [&] { return Await(r->GetMatchByIdAsync("m1", {})); } },
-        { "GetTicketByIdAsync had an exception.", "Error retrieving ticket: ",
-            [&] { return Await(r->GetTicketByIdAsync("k1", {})); } },
-        { "GetTicketsByDateAsync had an exception.", "Error retrieving tickets: ",
-            [&] { return Await(r->GetTicketsByDateAsync(Local(2026, 3, 20), {})); } },
+        { "GetMatchesAsync had an exception.",
+            "Error retrieving matches: ", [&] { return Await(r->GetMatchesAsync(Day(), {})); } },
+        { "GetMatchByIdAsync had an exception.",
+            "Error retrieving match: ", [&] { return Await(r->GetMatchByIdAsync("m1", {})); } },
+        { "GetTicketByIdAsync had an exception.",
+            "Error retrieving ticket: ", [&] { return Await(r->GetTicketByIdAsync("k1", {})); } },
+        { "GetTicketsByDateAsync had an exception.",
+            "Error retrieving tickets: ", [&] { return Await(r->GetTicketsByDateAsync(Local(2026, 3, 20), {})); } },
     };
     for (auto& c : cases) {
         LogCapture log;
@@ -239,7 +241,7 @@ TEST_F(ClientRepositoryTest, ByIdReadsGiveAnEmptyMaybeForNoDocument)
     Seed<Ticket>("tickets",
         { Ticket("k1", std::string("Weekend"), std::string("LockedWithAd"),
             { TicketMatch("m1", Utc(2026, 3, 20, 12), std::nullopt, std::string("Tennis"), std::nullopt, std::nullopt,
-                  { TicketPrediction("a", std::string("Tip"), std::string("Win")) }) }) });
+                { TicketPrediction("a", std::string("Tip"), std::string("Win")) }) }) });
 
     auto found = Await(repository->GetMatchByIdAsync("m2", {}));
     ASSERT_TRUE(found.IsSuccess());
@@ -297,7 +299,8 @@ TEST_F(ClientRepositoryTest, InitializerSeesTheRepositoryReportOnceAsInitialised
 {
     using BrimwoodFramework::Services::Common::ServicesInitializer;
     using BrimwoodFramework::Services::Common::Domain::ServiceType;
-    auto* initializer = Platform::Engine::GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
+    auto* initializer =
+        Platform::Engine::GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
     initializer->pendingServices = { { ServiceType::ClientRepository, {} } };
     initializer->mandatoryServices = { ServiceType::ClientRepository };
     bool all = false;
@@ -306,5 +309,7 @@ TEST_F(ClientRepositoryTest, InitializerSeesTheRepositoryReportOnceAsInitialised
     EXPECT_TRUE(Engine::RunUntil([&] { return all; }, 30, kFrame));
     Engine::RunFor(1, kFrame);
     EXPECT_EQ(*reports, (std::vector<bool> { true }));
-    EXPECT_EQ(log.Count(BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor("ClientRepository") + " initialised."), 1);
+    EXPECT_EQ(
+        log.Count(BrimwoodFramework::Utility::Messages::MessagesUtils::SetColor("ClientRepository") + " initialised."),
+        1);
 }

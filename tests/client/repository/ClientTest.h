@@ -44,7 +44,8 @@ protected:
     static SpriteRef MakeSprite(const std::string& name)
     {
         auto sprite = Platform::UI::Sprite::FromSvg(name,
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>");
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" "
+            "height=\"8\"/></svg>");
         Platform::UI::Sprites::Register(sprite);
         return sprite;
     }
@@ -53,8 +54,7 @@ protected:
     // picture.
     ClientRepository* AddRepository()
     {
-        auto* repository =
-            Platform::Engine::GameObject::Create("ClientRepository")->AddComponent<ClientRepository>();
+        auto* repository = Platform::Engine::GameObject::Create("ClientRepository")->AddComponent<ClientRepository>();
         repository->SetServiceType(BrimwoodFramework::Services::Common::Domain::ServiceType::ClientRepository);
         football = MakeSprite("test/Football");
         tennis = MakeSprite("test/Tennis");

@@ -43,7 +43,8 @@ TEST_F(CultureTextTest, MatchingIgnoresCaseBeyondAscii)
 
 TEST_F(CultureTextTest, Utf8AndUtf16ConvertBothWaysAndReplaceWhatIsMalformed)
 {
-    EXPECT_EQ(TextEncoding::Utf8ToUtf16("a\xC3\xA9\xF0\x9F\x98\x80"), (std::u16string { u'a', 0x00E9, 0xD83D, 0xDE00 }));
+    EXPECT_EQ(
+        TextEncoding::Utf8ToUtf16("a\xC3\xA9\xF0\x9F\x98\x80"), (std::u16string { u'a', 0x00E9, 0xD83D, 0xDE00 }));
     EXPECT_EQ(TextEncoding::Utf16ToUtf8(std::u16string { u'a', 0x00E9, 0xD83D, 0xDE00 }), "a\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(TextEncoding::Utf16ToUtf8(std::u16string { 0xD800, u'x' }), "\xEF\xBF\xBDx");
     EXPECT_EQ(TextEncoding::Utf8ToUtf16("\xFF"), std::u16string(1, 0xFFFD));

@@ -46,12 +46,13 @@ protected:
 
     static PredictionClientDto Prediction(std::string id, const DateTime& matchLocal)
     {
-        return PredictionClientDto(std::move(id), "Over 2.5", matchLocal, WinStatus::Undefined, LockingType::LockedWithAd);
+        return PredictionClientDto(
+            std::move(id), "Over 2.5", matchLocal, WinStatus::Undefined, LockingType::LockedWithAd);
     }
     static TicketClientDto Ticket(std::string id, const DateTime& localEnd)
     {
-        return TicketClientDto(std::move(id), "T", localEnd.AddHours(-3), localEnd, LockingType::LockedWithAd,
-            WinStatus::Undefined, {});
+        return TicketClientDto(
+            std::move(id), "T", localEnd.AddHours(-3), localEnd, LockingType::LockedWithAd, WinStatus::Undefined, {});
     }
     static void Write(std::string_view file, const std::string& text)
     {
@@ -126,12 +127,15 @@ TEST_F(LocalFilesTest, UnlocksAreFiledByUtcDayAndFoundUnderAnyDay)
     EXPECT_TRUE(log.Contains("Ticket with id k1 saved successfully."));
 
     auto predictions = nlohmann::json::parse(*ReadFile(LocalFile(ClientRepository::PREDICTIONS_FILE)));
-    EXPECT_EQ(predictions, nlohmann::json::parse(R"({
-        "2026-03-19T00:00:00Z": [")" + XorEncriptionUtils::XorEncrypt("p-early") + R"("],
-        "2026-03-20T00:00:00Z": [")" + XorEncriptionUtils::XorEncrypt("p-late") + R"("] })"));
+    EXPECT_EQ(predictions,
+        nlohmann::json::parse(R"({
+        "2026-03-19T00:00:00Z": [")" +
+            XorEncriptionUtils::XorEncrypt("p-early") + R"("],
+        "2026-03-20T00:00:00Z": [")" +
+            XorEncriptionUtils::XorEncrypt("p-late") + R"("] })"));
     auto tickets = nlohmann::json::parse(*ReadFile(LocalFile(ClientRepository::TICKETS_FILE)));
-    EXPECT_EQ(tickets, nlohmann::json::parse(R"({ "2026-03-20T00:00:00Z": [")" +
-                           XorEncriptionUtils::XorEncrypt("k1") + R"("] })"));
+    EXPECT_EQ(tickets,
+        nlohmann::json::parse(R"({ "2026-03-20T00:00:00Z": [")" + XorEncriptionUtils::XorEncrypt("k1") + R"("] })"));
 
     // The match moved two days on: still unlocked, and saving again writes and logs nothing.
     auto moved = Prediction("p-early", Local(2026, 3, 22, 18, 0));
