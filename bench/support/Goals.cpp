@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include <unistd.h>
+
 namespace ZentorBench {
 
 namespace {
@@ -19,6 +21,11 @@ std::vector<Goal>& goals()
 // Keeps the console output and remembers the real time per iteration of every benchmark run, in seconds.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
+    explicit GoalReporter(OutputOptions options)
+        : ConsoleReporter(options)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -119,14 +126,13 @@ int RunWithGoals(int argc, char** argv)
         if (goals().empty()) return 0;
         filterArgument = "--benchmark_filter=" + GoalsFilter();
         args.push_back(filterArgument.data());
-        // Plain text, so the goal lines can be picked out of the output.
-        static char noColor[] = "--benchmark_color=false";
-        args.push_back(noColor);
     }
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    GoalReporter reporter;
+    // Colours only on a terminal and never with --goals, so the goal lines can be picked out of the output.
+    bool colour = !goalsOnly && isatty(STDOUT_FILENO);
+    GoalReporter reporter(colour ? benchmark::ConsoleReporter::OO_Defaults : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& goal : goals()) PrintGoal(goal, reporter);
     std::cout.flush();
