@@ -131,7 +131,13 @@ void ClientRepository::SaveTicketUnlocked(const Dtos::TicketClientDto& ticket)
 bool ClientRepository::IsUnlocked(const DayLists& data, std::string_view id)
 {
     if (data.empty()) return false;
-    std::string scrambled = XorEncriptionUtils::XorEncrypt(id);
+    std::string scrambled;
+    try {
+        scrambled = XorEncriptionUtils::XorEncrypt(id);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Fail to look up an unlock: ") + e.what());
+        return false;
+    }
     // Every day's list is searched: a match that moved to another day keeps its unlock.
     return std::any_of(data.begin(), data.end(), [&](const auto& day) {
         return std::find(day.second.begin(), day.second.end(), scrambled) != day.second.end();
@@ -171,7 +177,12 @@ void ClientRepository::LoadAndCleanup(const UnlockFile& file, DayLists& data)
         return;
     }
 
-    DateTime cutoff = DateTime::UtcNow().Date().AddDays(-double(cleanupDays));
+    // A limit reaching before the first supported day keeps every day (the setting is scene data).
+    DateTime cutoff = DateTime::MinValue();
+    try {
+        cutoff = DateTime::UtcNow().Date().AddDays(-double(cleanupDays));
+    } catch (const std::out_of_range&) {
+    }
     std::vector<std::string> old;
     for (auto& [key, ids] : loaded)
         if (TimeUtility::ParseDateTime(key, true).Date() < cutoff) old.push_back(key);

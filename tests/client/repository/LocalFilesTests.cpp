@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,4 +223,13 @@ TEST_F(LocalFilesTest, FailedWriteIsLoggedAndTheUnlockHoldsForThisRun)
     EXPECT_FALSE(log.Contains("Prediction with id p1 saved successfully."));
     EXPECT_TRUE(repository->IsPredictionUnlocked(prediction));
     EXPECT_TRUE(std::filesystem::is_directory(LocalFile(ClientRepository::PREDICTIONS_FILE)));
+}
+
+TEST_F(LocalFilesTest, AgeLimitBeyondTheCalendarKeepsEveryDayAndStillReports)
+{
+    Write(ClientRepository::TICKETS_FILE, R"({"2001-01-01T00:00:00Z":["y"]})");
+    repository->cleanupDays = std::numeric_limits<std::int32_t>::max();
+    Start();
+    EXPECT_TRUE(repository->IsInitialized());
+    EXPECT_EQ(ReadFile(LocalFile(ClientRepository::TICKETS_FILE)), R"({"2001-01-01T00:00:00Z":["y"]})");
 }
