@@ -50,6 +50,13 @@ RectTransform* Place(GameObject* object, Platform::UI::Vector2 anchor, Platform:
     return rect;
 }
 
+// A pill of that height: the circle sprite's border shrinks to half the height, so the ends are round.
+void RoundEnds(Platform::UI::Image* pill, float height)
+{
+    constexpr float CircleBorder = 31;
+    pill->SetPixelsPerUnitMultiplier(CircleBorder / (height / 2));
+}
+
 GameObject* Layer(GameObject* parent, std::string name)
 {
     GameObject* layer = Platform::UI::CreateUIObject(std::move(name), parent);
@@ -130,6 +137,7 @@ void ClientShell::BuildNavigationBar(const std::vector<TabSpec>& tabs, int start
     auto* marker = Theme::AddPanel(barObject, "Marker", ColorToken::Accent, Theme::PillSprite);
     float anchorX = (float(startupIndex) + 0.5f) / count;
     Place(marker->gameObject(), { anchorX, 0 }, { 0, 22 }, { 72, 8 });
+    RoundEnds(marker, 8);
 
     bar = barObject->AddComponent<Navigation::NavigationBar>();
     bar->startupIndex = startupIndex;
@@ -225,13 +233,15 @@ ModalFrame ClientShell::MakeModal(std::string objectName, std::string title, flo
     sheetRect->SetSizeDelta({ 0, sheetHeight + Overhang });
     sheetRect->SetAnchoredPosition({ 0, 0 });
 
-    auto* handle = Theme::AddPanel(frame.sheet, "Handle", ColorToken::Divider, Theme::PillSprite);
-    Place(handle->gameObject(), { 0.5f, 1 }, { 0, -28 }, { 96, 10 });
+    auto* handle = Theme::AddPanel(frame.sheet, "Handle", ColorToken::TextMuted, Theme::PillSprite);
+    handle->SetColor(Theme::Colour(ColorToken::TextMuted, 0.45f));
+    Place(handle->gameObject(), { 0.5f, 1 }, { 0, -26 }, { 96, 10 });
+    RoundEnds(handle, 10);
     frame.title = Theme::AddText(frame.sheet, "Title", std::move(title), TypeRole::Section, ColorToken::Text);
     auto* titleRect = TopStrip(frame.title->gameObject(), Metrics::MinTapSize, 56);
     titleRect->SetOffsetMin({ Metrics::OuterMargin + 16, titleRect->offsetMin().y });
     titleRect->SetOffsetMax({ -(Metrics::MinTapSize + Metrics::OuterMargin), titleRect->offsetMax().y });
-    frame.close = AddIconButton<ModalsElements::ModalCloseButton>(frame.sheet, "Close", "Close", ColorToken::TextMuted);
+    frame.close = AddIconButton<ModalsElements::ModalCloseButton>(frame.sheet, "Close", "Dismiss", ColorToken::TextMuted);
     Place(frame.close->gameObject(), { 1, 1 }, { -(Metrics::SpaceSmall + Metrics::MinTapSize / 2), -(56 + Metrics::MinTapSize / 2) },
         { Metrics::MinTapSize, Metrics::MinTapSize });
 
@@ -275,8 +285,7 @@ void ClientShell::BuildAlerts()
         auto* fitter = toast->AddComponent<Platform::UI::ContentSizeFitter>();
         fitter->SetVerticalFit(Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
 
-        auto* badge = Theme::AddPanel(toast, "Badge", look.colour, Theme::PillSprite);
-        badge->SetColor(Theme::Colour(look.colour, 0.16f));
+        auto* badge = Theme::AddRoundBadge(toast, "Badge", Theme::Colour(look.colour, 0.16f), 88);
         badge->gameObject()->AddComponent<Platform::UI::LayoutElement>()->SetIgnoreLayout(true);
         Place(badge->gameObject(), { 0, 0.5f }, { 40 + 44, 0 }, { 88, 88 });
         auto* icon = Theme::AddIcon(badge->gameObject(), "Icon", look.icon, look.colour, 52);
@@ -314,8 +323,10 @@ void ClientShell::BuildLoadingScreen()
     Place(logo->gameObject(), { 0.5f, 0.5f }, { 0, 60 }, { 900, 160 });
     auto* track = Theme::AddPanel(panel->gameObject(), "Track", ColorToken::Divider, Theme::PillSprite);
     Place(track->gameObject(), { 0.5f, 0.5f }, { 0, -60 }, { 280, 6 });
+    RoundEnds(track, 6);
     auto* line = Theme::AddPanel(track->gameObject(), "Progress", ColorToken::Accent, Theme::PillSprite);
     Place(line->gameObject(), { 0, 0.5f }, { 70, 0 }, { 140, 6 });
+    RoundEnds(line, 6);
     auto* version = Theme::AddText(panel->gameObject(), "Version", {}, TypeRole::Caption, ColorToken::TextMuted,
         TextAlignment::Center);
     Place(version->gameObject(), { 0.5f, 0 }, { 0, 96 }, { 600, 44 });
@@ -361,7 +372,7 @@ StatePanel AddStatePanel(GameObject* parent, std::string name, std::string_view 
 {
     StatePanel panel;
     panel.object = Layer(parent, std::move(name));
-    auto* badge = Theme::AddPanel(panel.object, "Badge", ColorToken::Surface, Theme::PillSprite);
+    auto* badge = Theme::AddRoundBadge(panel.object, "Badge", Theme::Colour(ColorToken::Surface), 200);
     Place(badge->gameObject(), { 0.5f, 0.5f }, { 0, 200 }, { 200, 200 });
     auto* glyph = Theme::AddIcon(badge->gameObject(), "Icon", icon, ColorToken::TextMuted, 96);
     Place(glyph->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 96, 96 });

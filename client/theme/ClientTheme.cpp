@@ -99,6 +99,17 @@ Platform::UI::Image* AddPanel(
     return image;
 }
 
+Platform::UI::Image* AddRoundBadge(
+    Platform::Engine::GameObject* parent, std::string name, Platform::Engine::Color colour, float size)
+{
+    auto* image = Platform::UI::CreateUIObject<Platform::UI::Image>(std::move(name), parent);
+    image->SetSprite(PillSprite);
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    image->rectTransform()->SetSizeDelta({ size, size });
+    return image;
+}
+
 Platform::UI::Image* AddIcon(Platform::Engine::GameObject* parent, std::string name, std::string_view sprite,
     ColorToken colour, float size)
 {

@@ -20,7 +20,8 @@ TEST_F(ModalsManagerTest, SheetSlidesUpAndDownAndTheCloseButtonClosesIt)
     EXPECT_EQ(FrameRate(), 120);
     Run(0.3);
     EXPECT_TRUE(shown);
-    EXPECT_FLOAT_EQ(modal->ModalRect()->anchoredPosition().y, 1350);
+    EXPECT_FLOAT_EQ(modal->ModalRect()->anchoredPosition().y, modal->MaxOyValue());
+    EXPECT_FLOAT_EQ(secondModal->MaxOyValue(), 1350) << "the default open height";
     EXPECT_EQ(FrameRate(), 30);
     Tap("Canvas/Modals/RateUs/Container/Sheet/Close");
     Run(0.4);

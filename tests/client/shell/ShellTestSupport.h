@@ -90,7 +90,7 @@ protected:
         for (int i = 0; i < 4; ++i) shell->AddTabPage<ClientApp::Navigation::NavigationPage>(i, titles[i]);
         for (FullScreen page : { FullScreen::MatchPredictions, FullScreen::Notifications, FullScreen::Searching })
             pages.push_back(shell->AddFullScreenPage<RecordingPage>(page, Name(page), Name(page)).page);
-        modal = shell->AddModal<RecordingModal>(ModalName::RequestReview, "RateUs", "Enjoying Zentor?").page;
+        modal = shell->AddModal<RecordingModal>(ModalName::RequestReview, "RateUs", "Enjoying Zentor?", 720).page;
         secondModal =
             shell->AddModal<RecordingModal>(ModalName::RequestNotifications, "Permission", "Stay in the game").page;
         shell->Finish();
