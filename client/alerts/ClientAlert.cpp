@@ -45,7 +45,8 @@ void ClientAlert::ShowAlert(const std::string& title, const std::string& descrip
     gameObject()->SetActive(true);
 
     Shell::MaxFrameRate();
-    fadeTween = Platform::UI::DOFade(canvasGroup, 0, duration)->SetDelay(delay)->SetEase(Platform::Tweening::Ease::InCubic);
+    fadeTween =
+        Platform::UI::DOFade(canvasGroup, 0, duration)->SetDelay(delay)->SetEase(Platform::Tweening::Ease::InCubic);
     moveTween = Platform::UI::DOAnchorPos(rectangle, { 0, LeaveY }, duration)
                     ->SetDelay(delay)
                     ->SetEase(Platform::Tweening::Ease::InCubic)
@@ -68,10 +69,11 @@ void ClientAlert::DisableAlert()
 
 void ClientAlert::OnPointerClick(Platform::UI::PointerEventData&)
 {
-    // The action may show another toast of this type; it keeps its own copy.
-    Action action = _clickCallback;
-    if (action) action();
+    // Hidden before the action runs, so a toast the action shows (of this type too) stays on screen.
+    Action action = std::move(_clickCallback);
+    _clickCallback = {};
     DisableAlert();
+    if (action) action();
 }
 
 void ClientAlert::VisitReferences(Platform::Engine::ReferenceVisitor& visitor)

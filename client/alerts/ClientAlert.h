@@ -3,8 +3,8 @@
 // One toast view (one per alert type): a card at the top of the screen with the type's icon, a title, an
 // optional description and, when the toast is tappable, an arrow. ShowAlert places it 50 units below the top
 // edge (further down by a top banner that shows), waits `delay` seconds, then fades out while sliding up
-// over `duration`, both with an in-cubic ease, and deactivates itself. A tap runs its action, if any, and
-// hides it at once; so does a newer toast of the same type (the newer replaces it).
+// over `duration`, both with an in-cubic ease, and deactivates itself. A tap hides it at once and then runs
+// its action, if any, so a toast the action shows stays; a newer toast of the same type replaces it at once.
 //
 // The frame rate is raised while the toast moves and lowered when it has left or was hidden.
 //

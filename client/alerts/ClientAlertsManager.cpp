@@ -58,8 +58,8 @@ void ClientAlertsManager::ShowAlert(
     view->ShowAlert(title, description, std::move(wrapped));
 }
 
-void ClientAlertsManager::ShowAlert(
-    BrimwoodFramework::Services::Advertising::AdsAlertType type, const std::string& title, const std::string& description)
+void ClientAlertsManager::ShowAlert(BrimwoodFramework::Services::Advertising::AdsAlertType type,
+    const std::string& title, const std::string& description)
 {
     using BrimwoodFramework::Services::Advertising::AdsAlertType;
     ClientAlertType kind = type == AdsAlertType::Warning ? ClientAlertType::Warning

@@ -41,11 +41,11 @@ public:
 
     // Opens the page or brings it to the front. `bypassAnimation` lifts only the check for a running fade of
     // that page (deep links pass true; tap handlers check IsAnimating themselves and pass false).
-    void ShowFullScreen(FullScreen page, bool bypassAnimation = false, Callback callback = {},
-        const Parameters& parameters = {});
+    void ShowFullScreen(
+        FullScreen page, bool bypassAnimation = false, Callback callback = {}, const Parameters& parameters = {});
     // Closes an open page with a fade; the banner follows the page below before the fade starts.
-    void CloseFullScreen(FullScreen page, bool bypassAnimation = false, Callback callback = {},
-        const Parameters& parameters = {});
+    void CloseFullScreen(
+        FullScreen page, bool bypassAnimation = false, Callback callback = {}, const Parameters& parameters = {});
     // Hands new parameters to a page (its ForceUpdateParameters); nothing when no page has the name.
     void UpdateFullScreenData(FullScreen page, const Parameters& parameters);
 

@@ -72,9 +72,8 @@ void FullScreenPage::ExitAnimation(bool withAnimation, Callback callback, const 
     }
     isAnimating = true;
     fadeKind = Fade::Out;
-    fade = Platform::UI::DOFade(group, 0, exitDuration)->SetEase(ease)->OnComplete([close, callback] {
-        close(callback);
-    });
+    fade =
+        Platform::UI::DOFade(group, 0, exitDuration)->SetEase(ease)->OnComplete([close, callback] { close(callback); });
 }
 
 void FullScreenPage::Start()

@@ -49,8 +49,9 @@ void NavigationBar::MoveToIndex(int newIndex)
     auto* marker = redLightRect.Get();
     if (!marker || newIndex < 0 || std::size_t(newIndex) >= navBarItems.size()) {
         // Without a marker (or an item at that position) nothing would end the slide; end it with the pages.
-        Platform::Tweening::Tween::To([] { return 0.0f; }, [](float) { }, 1.0f, duration)->SetTarget(this)->OnComplete(
-            finish);
+        Platform::Tweening::Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, duration)
+            ->SetTarget(this)
+            ->OnComplete(finish);
         return;
     }
     Platform::UI::DOMoveX(marker, navBarItems[std::size_t(newIndex)]->OxCoordinate(), duration)

@@ -39,8 +39,8 @@ RectTransform* TopStrip(GameObject* object, float height, float inset = 0)
 }
 
 // A fixed-size rectangle centred on a point of the parent given as fractions (anchor) plus an offset.
-RectTransform* Place(GameObject* object, Platform::UI::Vector2 anchor, Platform::UI::Vector2 offset,
-    Platform::UI::Vector2 size)
+RectTransform* Place(
+    GameObject* object, Platform::UI::Vector2 anchor, Platform::UI::Vector2 offset, Platform::UI::Vector2 size)
 {
     auto* rect = RectTransform::Of(object);
     rect->SetAnchors(anchor, anchor);
@@ -127,8 +127,8 @@ void ClientShell::BuildNavigationBar(const std::vector<TabSpec>& tabs, int start
         item->unselectedTextColor = Theme::Colour(ColorToken::TextMuted);
         auto* icon = Theme::AddIcon(tab, "Icon", tabs[i].emptySprite, ColorToken::TextMuted, Metrics::IconSize);
         Place(icon->gameObject(), { 0.5f, 0.5f }, { 0, 26 }, { Metrics::IconSize, Metrics::IconSize });
-        auto* caption = Theme::AddText(tab, "Caption", tabs[i].caption, TypeRole::Caption, ColorToken::TextMuted,
-            TextAlignment::Center);
+        auto* caption = Theme::AddText(
+            tab, "Caption", tabs[i].caption, TypeRole::Caption, ColorToken::TextMuted, TextAlignment::Center);
         Place(caption->gameObject(), { 0.5f, 0.5f }, { 0, -46 }, { 260, 40 });
         item->icon = icon;
         item->text = caption;
@@ -202,8 +202,8 @@ FullScreenFrame ClientShell::MakeFullScreenPage(std::string objectName, std::str
     frame.close = AddIconButton<FullScreenElements::FullScreenCloseButton>(frame.topBar, "Close", "ChevronLeft");
     Place(frame.close->gameObject(), { 0, 0.5f }, { Metrics::SpaceSmall + Metrics::MinTapSize / 2, 0 },
         { Metrics::MinTapSize, Metrics::MinTapSize });
-    frame.title = Theme::AddText(frame.topBar, "Title", std::move(title), TypeRole::Section, ColorToken::Text,
-        TextAlignment::Center);
+    frame.title = Theme::AddText(
+        frame.topBar, "Title", std::move(title), TypeRole::Section, ColorToken::Text, TextAlignment::Center);
     auto* titleRect = RectTransform::Of(frame.title->gameObject());
     titleRect->StretchToParent();
     titleRect->SetOffsetMin({ Metrics::MinTapSize + Metrics::SpaceLarge, 0 });
@@ -241,8 +241,10 @@ ModalFrame ClientShell::MakeModal(std::string objectName, std::string title, flo
     auto* titleRect = TopStrip(frame.title->gameObject(), Metrics::MinTapSize, 56);
     titleRect->SetOffsetMin({ Metrics::OuterMargin + 16, titleRect->offsetMin().y });
     titleRect->SetOffsetMax({ -(Metrics::MinTapSize + Metrics::OuterMargin), titleRect->offsetMax().y });
-    frame.close = AddIconButton<ModalsElements::ModalCloseButton>(frame.sheet, "Close", "Dismiss", ColorToken::TextMuted);
-    Place(frame.close->gameObject(), { 1, 1 }, { -(Metrics::SpaceSmall + Metrics::MinTapSize / 2), -(56 + Metrics::MinTapSize / 2) },
+    frame.close =
+        AddIconButton<ModalsElements::ModalCloseButton>(frame.sheet, "Close", "Dismiss", ColorToken::TextMuted);
+    Place(frame.close->gameObject(), { 1, 1 },
+        { -(Metrics::SpaceSmall + Metrics::MinTapSize / 2), -(56 + Metrics::MinTapSize / 2) },
         { Metrics::MinTapSize, Metrics::MinTapSize });
 
     frame.body = Layer(frame.sheet, "Body");
@@ -293,8 +295,8 @@ void ClientShell::BuildAlerts()
 
         auto* title = Theme::AddText(toast, "Title", {}, TypeRole::Row, ColorToken::Text);
         title->SetFontStyle(Platform::UI::FontStyle::Bold);
-        auto* description = Theme::AddText(toast, "Description", {}, TypeRole::Caption, ColorToken::TextMuted,
-            TextAlignment::TopLeft, true);
+        auto* description = Theme::AddText(
+            toast, "Description", {}, TypeRole::Caption, ColorToken::TextMuted, TextAlignment::TopLeft, true);
 
         auto* arrow = Theme::AddIcon(toast, "Arrow", "ChevronRight", ColorToken::TextMuted, 48);
         arrow->gameObject()->AddComponent<Platform::UI::LayoutElement>()->SetIgnoreLayout(true);
@@ -318,7 +320,8 @@ void ClientShell::BuildLoadingScreen()
     Stretch(panel->gameObject());
     auto* group = panel->gameObject()->AddComponent<Platform::UI::CanvasGroup>();
 
-    auto* logo = Theme::AddText(panel->gameObject(), "Logo", "Zentor", TypeRole::Title, ColorToken::Text, TextAlignment::Center);
+    auto* logo =
+        Theme::AddText(panel->gameObject(), "Logo", "Zentor", TypeRole::Title, ColorToken::Text, TextAlignment::Center);
     logo->SetFontSize(112);
     Place(logo->gameObject(), { 0.5f, 0.5f }, { 0, 60 }, { 900, 160 });
     auto* track = Theme::AddPanel(panel->gameObject(), "Track", ColorToken::Divider, Theme::PillSprite);
@@ -327,8 +330,8 @@ void ClientShell::BuildLoadingScreen()
     auto* line = Theme::AddPanel(track->gameObject(), "Progress", ColorToken::Accent, Theme::PillSprite);
     Place(line->gameObject(), { 0, 0.5f }, { 70, 0 }, { 140, 6 });
     RoundEnds(line, 6);
-    auto* version = Theme::AddText(panel->gameObject(), "Version", {}, TypeRole::Caption, ColorToken::TextMuted,
-        TextAlignment::Center);
+    auto* version = Theme::AddText(
+        panel->gameObject(), "Version", {}, TypeRole::Caption, ColorToken::TextMuted, TextAlignment::Center);
     Place(version->gameObject(), { 0.5f, 0 }, { 0, 96 }, { 600, 44 });
     version->gameObject()->AddComponent<Loading::VersionDisplay>();
 
@@ -361,14 +364,15 @@ Common::Buttons::CustomButton* AddPrimaryButton(GameObject* parent, std::string 
 {
     auto* fill = Theme::AddPanel(parent, std::move(name), ColorToken::Accent, Theme::PillSprite, true);
     RectTransform::Of(fill->gameObject())->SetSizeDelta({ width, Metrics::MinTapSize });
-    auto* label = Theme::AddText(fill->gameObject(), "Caption", std::move(caption), TypeRole::Body, ColorToken::OnAccent,
-        TextAlignment::Center);
+    auto* label = Theme::AddText(
+        fill->gameObject(), "Caption", std::move(caption), TypeRole::Body, ColorToken::OnAccent, TextAlignment::Center);
     label->SetFontStyle(Platform::UI::FontStyle::Bold);
     Stretch(label->gameObject());
     return fill->gameObject()->AddComponent<Common::Buttons::CustomButton>();
 }
 
-StatePanel AddStatePanel(GameObject* parent, std::string name, std::string_view icon, std::string line, std::string buttonCaption)
+StatePanel AddStatePanel(
+    GameObject* parent, std::string name, std::string_view icon, std::string line, std::string buttonCaption)
 {
     StatePanel panel;
     panel.object = Layer(parent, std::move(name));
@@ -376,8 +380,8 @@ StatePanel AddStatePanel(GameObject* parent, std::string name, std::string_view 
     Place(badge->gameObject(), { 0.5f, 0.5f }, { 0, 200 }, { 200, 200 });
     auto* glyph = Theme::AddIcon(badge->gameObject(), "Icon", icon, ColorToken::TextMuted, 96);
     Place(glyph->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 96, 96 });
-    panel.line = Theme::AddText(panel.object, "Line", std::move(line), TypeRole::Body, ColorToken::TextMuted,
-        TextAlignment::Top, true);
+    panel.line = Theme::AddText(
+        panel.object, "Line", std::move(line), TypeRole::Body, ColorToken::TextMuted, TextAlignment::Top, true);
     Place(panel.line->gameObject(), { 0.5f, 0.5f }, { 0, 10 }, { 760, 110 });
     if (!buttonCaption.empty()) {
         panel.button = AddPrimaryButton(panel.object, "Button", std::move(buttonCaption));

@@ -92,7 +92,8 @@ class ClientShell {
 public:
     // Builds the layers on the root canvas object, the navigation bar with `tabs`, one toast view per alert
     // type, and the loading screen on its own canvas "Loading" above everything.
-    explicit ClientShell(Platform::Engine::GameObject* canvas, std::vector<TabSpec> tabs = ClientTabs(), int startupIndex = 0);
+    explicit ClientShell(
+        Platform::Engine::GameObject* canvas, std::vector<TabSpec> tabs = ClientTabs(), int startupIndex = 0);
 
     template <class Page>
     TabPage<Page> AddTabPage(int index, std::string title)
@@ -104,7 +105,8 @@ public:
         return frame;
     }
     template <class Page>
-    FullScreenPageFrame<Page> AddFullScreenPage(FullScreenElements::Domain::FullScreen name, std::string objectName, std::string title)
+    FullScreenPageFrame<Page> AddFullScreenPage(
+        FullScreenElements::Domain::FullScreen name, std::string objectName, std::string title)
     {
         FullScreenPageFrame<Page> frame;
         static_cast<FullScreenFrame&>(frame) = MakeFullScreenPage(std::move(objectName), std::move(title));
@@ -113,7 +115,8 @@ public:
         return frame;
     }
     template <class Page>
-    ModalPageFrame<Page> AddModal(ModalsElements::Domain::ModalName name, std::string objectName, std::string title, float sheetHeight = 1350)
+    ModalPageFrame<Page> AddModal(
+        ModalsElements::Domain::ModalName name, std::string objectName, std::string title, float sheetHeight = 1350)
     {
         ModalPageFrame<Page> frame;
         static_cast<ModalFrame&>(frame) = MakeModal(std::move(objectName), std::move(title), sheetHeight);
@@ -158,15 +161,17 @@ private:
 template <class Button = Common::Buttons::CustomButton>
 Button* AddIconButton(Platform::Engine::GameObject* parent, std::string name, std::string_view sprite,
     Theme::ColorToken colour = Theme::ColorToken::Text);
-Platform::Engine::GameObject* MakeIconButtonObject(Platform::Engine::GameObject* parent, std::string name,
-    std::string_view sprite, Theme::ColorToken colour);
+Platform::Engine::GameObject* MakeIconButtonObject(
+    Platform::Engine::GameObject* parent, std::string name, std::string_view sprite, Theme::ColorToken colour);
 template <class Button>
-Button* AddIconButton(Platform::Engine::GameObject* parent, std::string name, std::string_view sprite, Theme::ColorToken colour)
+Button* AddIconButton(
+    Platform::Engine::GameObject* parent, std::string name, std::string_view sprite, Theme::ColorToken colour)
 {
     return MakeIconButtonObject(parent, std::move(name), sprite, colour)->AddComponent<Button>();
 }
 // A pill-shaped primary button in the accent colour with `caption`, `width` units wide.
-Common::Buttons::CustomButton* AddPrimaryButton(Platform::Engine::GameObject* parent, std::string name, std::string caption, float width = 520);
+Common::Buttons::CustomButton* AddPrimaryButton(
+    Platform::Engine::GameObject* parent, std::string name, std::string caption, float width = 520);
 // A centred panel that fills `parent`: the icon, one line and, when `buttonCaption` is not empty, a button.
 StatePanel AddStatePanel(Platform::Engine::GameObject* parent, std::string name, std::string_view icon,
     std::string line, std::string buttonCaption = {});

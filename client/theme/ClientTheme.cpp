@@ -54,12 +54,18 @@ Color Colour(ColorToken token, float alpha)
 TypeStyle Type(TypeRole role)
 {
     switch (role) {
-    case TypeRole::Title: return { 56, FontStyle::Bold };
-    case TypeRole::Section: return { 40, FontStyle::Bold };
-    case TypeRole::Body: return { 36, FontStyle::Normal };
-    case TypeRole::Row: return { 34, FontStyle::Normal };
-    case TypeRole::Caption: return { 28, FontStyle::Normal };
-    case TypeRole::Badge: return { 26, FontStyle::Bold };
+    case TypeRole::Title:
+        return { 56, FontStyle::Bold };
+    case TypeRole::Section:
+        return { 40, FontStyle::Bold };
+    case TypeRole::Body:
+        return { 36, FontStyle::Normal };
+    case TypeRole::Row:
+        return { 34, FontStyle::Normal };
+    case TypeRole::Caption:
+        return { 28, FontStyle::Normal };
+    case TypeRole::Badge:
+        return { 26, FontStyle::Bold };
     }
     return { 36, FontStyle::Normal };
 }
@@ -110,8 +116,8 @@ Platform::UI::Image* AddRoundBadge(
     return image;
 }
 
-Platform::UI::Image* AddIcon(Platform::Engine::GameObject* parent, std::string name, std::string_view sprite,
-    ColorToken colour, float size)
+Platform::UI::Image* AddIcon(
+    Platform::Engine::GameObject* parent, std::string name, std::string_view sprite, ColorToken colour, float size)
 {
     auto* image = Platform::UI::CreateUIObject<Platform::UI::Image>(std::move(name), parent);
     image->SetSprite(sprite);

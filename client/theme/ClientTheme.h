@@ -81,7 +81,8 @@ void StyleText(Platform::UI::Text& text, TypeRole role, ColorToken colour);
 Platform::UI::Image* AddPanel(Platform::Engine::GameObject* parent, std::string name, ColorToken colour,
     std::string_view sprite = {}, bool raycast = false);
 // A round badge (a filled circle) `size` units across in `colour`.
-Platform::UI::Image* AddRoundBadge(Platform::Engine::GameObject* parent, std::string name, Platform::Engine::Color colour, float size);
+Platform::UI::Image* AddRoundBadge(
+    Platform::Engine::GameObject* parent, std::string name, Platform::Engine::Color colour, float size);
 // An icon sprite (one of data/sprites) tinted by `colour`, `size` units square, aspect kept.
 Platform::UI::Image* AddIcon(Platform::Engine::GameObject* parent, std::string name, std::string_view sprite,
     ColorToken colour, float size = Metrics::IconSize);

@@ -89,6 +89,16 @@ TEST_F(AlertsTest, TapOnATappableToastClosesTheModalsFirstThenRunsTheAction)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(modalOpenWhenRun);
 
+    // With no modal open the action runs at once; a toast it shows stays on screen.
+    Run(3);
+    modals()->ForceCloseModals();
+    alerts()->ShowAlert(ClientAlertType::Notification, "First", "",
+        [this] { alerts()->ShowAlert(ClientAlertType::Notification, "Follow-up", "", {}); });
+    Tap("Canvas/Alerts/NotificationAlert");
+    EXPECT_TRUE(Showing(View(ClientAlertType::Notification)));
+    EXPECT_EQ(View(ClientAlertType::Notification)->titleText->text(), "Follow-up");
+    View(ClientAlertType::Notification)->DisableAlert();
+
     Platform::Engine::LogCapture log;
     alerts()->ShowAlert(ClientAlertType::Notification, "Broken", "", [] { throw std::runtime_error("no match"); });
     Tap("Canvas/Alerts/NotificationAlert");
@@ -121,8 +131,8 @@ TEST_F(AlertsTest, ToastStartsBelowATopBannerThatShows)
 TEST_F(AlertsTest, AdsToastsArriveAsTheirType)
 {
     using BrimwoodFramework::Services::Advertising::AdsAlertType;
-    static_cast<BrimwoodFramework::Services::Advertising::IAdsAlerts*>(alerts())
-        ->ShowAlert(AdsAlertType::Warning, "Ads are loading!", "Please try again!");
+    static_cast<BrimwoodFramework::Services::Advertising::IAdsAlerts*>(alerts())->ShowAlert(
+        AdsAlertType::Warning, "Ads are loading!", "Please try again!");
     EXPECT_TRUE(Showing(View(ClientAlertType::Warning)));
     EXPECT_EQ(View(ClientAlertType::Warning)->descriptionText->text(), "Please try again!");
 }

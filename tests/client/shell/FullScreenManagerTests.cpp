@@ -107,8 +107,8 @@ TEST_F(FullScreenManagerTest, ClosingRemovesEveryEntryAndCurrentNamesThePageBelo
 
 TEST_F(FullScreenManagerTest, CallbacksRunAfterTheFadesAndBeforeTheOpenedEvent)
 {
-    Connection opened = FullScreenManager::OnPageOpened.Connect(
-        [](FullScreen page) { Journal().push_back("opened:" + Name(page)); });
+    Connection opened =
+        FullScreenManager::OnPageOpened.Connect([](FullScreen page) { Journal().push_back("opened:" + Name(page)); });
     manager()->ShowFullScreen(A, false, [] { Journal().push_back("shown"); }, { 7 });
     EXPECT_EQ(FrameRate(), 120) << "the fade raises the frame rate";
     Run(0.4);
@@ -117,8 +117,9 @@ TEST_F(FullScreenManagerTest, CallbacksRunAfterTheFadesAndBeforeTheOpenedEvent)
     Run(0.2);
     EXPECT_EQ(Journal().back(), "Match:exit") << "the close callback waits for the fade-out";
     Run(0.3);
-    EXPECT_EQ(Journal(), (std::vector<std::string> { "Match:entry(7)", "Match:afterEntry", "shown", "opened:Match",
-                             "Match:exit", "Match:afterExit", "closed" }));
+    EXPECT_EQ(Journal(),
+        (std::vector<std::string> { "Match:entry(7)", "Match:afterEntry", "shown", "opened:Match", "Match:exit",
+            "Match:afterExit", "closed" }));
 
     // The page already in front: no callback, no event.
     OpenAll({ B });
@@ -209,8 +210,8 @@ TEST_F(FullScreenManagerTest, OpenAndCloseButtonsIgnoreTapsWhileSomethingAnimate
 {
     shell->Bar()->OnServicesInitialised();
     auto* tab = shell->Bar()->Pages()[0]->gameObject();
-    auto* opener = ClientApp::Shell::AddIconButton<ClientApp::FullScreenElements::FullScreenOpenButton>(
-        tab, "Inbox", "Bell");
+    auto* opener =
+        ClientApp::Shell::AddIconButton<ClientApp::FullScreenElements::FullScreenOpenButton>(tab, "Inbox", "Bell");
     opener->openingPage = B;
     Frame();
     Tap("Canvas/Main/Pages/Sport events/Inbox");

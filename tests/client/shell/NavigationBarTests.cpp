@@ -15,7 +15,10 @@ namespace {
 const char* const TabPaths[] = { "Canvas/Main/NavigationBar/Tabs/Sports", "Canvas/Main/NavigationBar/Tabs/Tickets",
     "Canvas/Main/NavigationBar/Tabs/VIP", "Canvas/Main/NavigationBar/Tabs/Settings" };
 
-float PageX(NavigationBar& bar, int index) { return RectTransform::Of(bar.Pages()[std::size_t(index)]->gameObject())->anchoredPosition().x; }
+float PageX(NavigationBar& bar, int index)
+{
+    return RectTransform::Of(bar.Pages()[std::size_t(index)]->gameObject())->anchoredPosition().x;
+}
 bool PageActive(NavigationBar& bar, int index) { return bar.Pages()[std::size_t(index)]->gameObject()->activeSelf(); }
 } // namespace
 

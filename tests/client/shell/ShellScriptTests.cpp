@@ -38,23 +38,26 @@ protected:
         using ClientApp::Shell::AddStatePanel;
         auto* bar = shell->Bar();
         (void)bar;
-        auto page = [](const char* name) { return Platform::UI::UIDriver::Find(std::string("Canvas/Main/Pages/") + name); };
+        auto page = [](const char* name) {
+            return Platform::UI::UIDriver::Find(std::string("Canvas/Main/Pages/") + name);
+        };
         auto* events = page("Sport events");
         auto* bell = ClientApp::Shell::AddIconButton<ClientApp::FullScreenElements::FullScreenOpenButton>(
             events->Find("Header/Actions"), "Inbox", "Bell");
         bell->openingPage = FullScreen::Notifications;
         AddStatePanel(events->Find("Content"), "Empty", "TabEventsEmpty", "No events scheduled for this day");
-        AddStatePanel(page("Tickets")->Find("Content"), "Failure", "TabTicketsEmpty",
-            "Tickets could not be loaded", "Try again");
-        AddStatePanel(page("VIP events")->Find("Content"), "Empty", "TabVipEmpty", "VIP picks appear here before kick-off");
+        AddStatePanel(
+            page("Tickets")->Find("Content"), "Failure", "TabTicketsEmpty", "Tickets could not be loaded", "Try again");
+        AddStatePanel(
+            page("VIP events")->Find("Content"), "Empty", "TabVipEmpty", "VIP picks appear here before kick-off");
         AddStatePanel(page("Settings")->Find("Content"), "Empty", "TabSettingsEmpty", "Settings");
 
         AddStatePanel(Page(FullScreen::Notifications)->gameObject()->Find("SafeArea/Content"), "Empty", "Inbox",
             "You are all caught up");
         auto* matches = Page(FullScreen::MatchPredictions);
         matches->gameObject()->Find("SafeArea/TopBar/Title")->GetComponent<Platform::UI::Text>()->SetText("Football");
-        AddStatePanel(matches->gameObject()->Find("SafeArea/Content"), "Empty", "TabEventsEmpty",
-            "No football matches today");
+        AddStatePanel(
+            matches->gameObject()->Find("SafeArea/Content"), "Empty", "TabEventsEmpty", "No football matches today");
 
         auto* body = modal->gameObject()->Find("Container/Sheet/Body");
         auto* text = Theme::AddText(body, "Text", "Your rating helps other fans find the best tips. It takes a second.",

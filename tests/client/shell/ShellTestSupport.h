@@ -42,11 +42,16 @@ inline std::vector<std::string>& Journal()
 inline std::string Name(FullScreen page)
 {
     switch (page) {
-    case FullScreen::MatchPredictions: return "Match";
-    case FullScreen::Notifications: return "Inbox";
-    case FullScreen::Searching: return "Search";
-    case FullScreen::TicketPreview: return "Ticket";
-    case FullScreen::MatchesPreview: return "Matches";
+    case FullScreen::MatchPredictions:
+        return "Match";
+    case FullScreen::Notifications:
+        return "Inbox";
+    case FullScreen::Searching:
+        return "Search";
+    case FullScreen::TicketPreview:
+        return "Ticket";
+    case FullScreen::MatchesPreview:
+        return "Matches";
     }
     return "?";
 }
@@ -82,7 +87,8 @@ protected:
         pages.clear();
         Engine::GameObject::Create("DynamicFPSManager")
             ->AddComponent<BrimwoodFramework::Services::Settings::DynamicFPSManager>();
-        ads = Engine::GameObject::Create("AdsManager")->AddComponent<BrimwoodFramework::Services::Advertising::AdsManager>();
+        ads = Engine::GameObject::Create("AdsManager")
+                  ->AddComponent<BrimwoodFramework::Services::Advertising::AdsManager>();
         canvas = UI::CreateCanvas("Canvas");
         UI::CreateEventSystem();
         shell = std::make_unique<ClientApp::Shell::ClientShell>(canvas->gameObject());
@@ -125,10 +131,7 @@ protected:
 
     FullScreenManager* manager() const { return shell->FullScreens(); }
     ModalsManager* modals() const { return shell->Modals(); }
-    RecordingPage* Page(FullScreen name) const
-    {
-        return static_cast<RecordingPage*>(manager()->PageNamed(name));
-    }
+    RecordingPage* Page(FullScreen name) const { return static_cast<RecordingPage*>(manager()->PageNamed(name)); }
     // Opens the pages one after the other, each fade run to its end.
     void OpenAll(std::initializer_list<FullScreen> names)
     {
