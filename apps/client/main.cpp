@@ -35,8 +35,8 @@ static void PrepareDemoData(bool reset)
     }
     auto result = task.GetResult();
     if (result.IsFailure())
-        std::fprintf(stderr, "%s %s\n", result.FirstError().TitleText().c_str(),
-            result.FirstError().MessageText().c_str());
+        std::fprintf(
+            stderr, "%s %s\n", result.FirstError().TitleText().c_str(), result.FirstError().MessageText().c_str());
     else if (result.Value().Action == DemoDataAction::Published)
         std::printf("%s\n", result.Value().Summary().c_str());
 }

@@ -118,14 +118,22 @@ std::int64_t DayNumber(const DateTime& day)
 bool Holds(PredictionRule rule, double line, std::int32_t home, std::int32_t away)
 {
     switch (rule) {
-    case PredictionRule::HomeWin: return home > away;
-    case PredictionRule::AwayWin: return away > home;
-    case PredictionRule::Draw: return home == away;
-    case PredictionRule::HomeOrDraw: return home >= away;
-    case PredictionRule::AwayOrDraw: return away >= home;
-    case PredictionRule::Over: return double(home + away) > line;
-    case PredictionRule::Under: return double(home + away) < line;
-    case PredictionRule::BothScore: return home > 0 && away > 0;
+    case PredictionRule::HomeWin:
+        return home > away;
+    case PredictionRule::AwayWin:
+        return away > home;
+    case PredictionRule::Draw:
+        return home == away;
+    case PredictionRule::HomeOrDraw:
+        return home >= away;
+    case PredictionRule::AwayOrDraw:
+        return away >= home;
+    case PredictionRule::Over:
+        return double(home + away) > line;
+    case PredictionRule::Under:
+        return double(home + away) < line;
+    case PredictionRule::BothScore:
+        return home > 0 && away > 0;
     }
     return false;
 }
@@ -156,9 +164,12 @@ TierTally EmptyTally()
 void Count(TierTally& tally, const OptionalText& lockingType, WinStatus status)
 {
     auto& entry = tally[std::size_t(ParseStoredName<LockingType>(lockingType))];
-    if (status == WinStatus::Win) ++entry.Wins;
-    else if (status == WinStatus::Loss) ++entry.Losses;
-    else ++entry.Undefined;
+    if (status == WinStatus::Win)
+        ++entry.Wins;
+    else if (status == WinStatus::Loss)
+        ++entry.Losses;
+    else
+        ++entry.Undefined;
 }
 
 // A ticket's outcome from its picks: lost by any loss, won when every pick won, pending otherwise.
@@ -222,8 +233,8 @@ private:
         const bool finished = start.AddMinutes(sport.DurationMinutes) <= utcNow;
         auto [homeScore, awayScore] = finished ? DrawScore(sport.Score, content) : std::pair { 0, 0 };
 
-        const auto& tiers = fixtures.TierPatterns[std::size_t(dayNumber + std::int64_t(matchCount++)) %
-            fixtures.TierPatterns.size()];
+        const auto& tiers =
+            fixtures.TierPatterns[std::size_t(dayNumber + std::int64_t(matchCount++)) % fixtures.TierPatterns.size()];
         std::vector<std::size_t> picks(sport.Predictions.size());
         std::iota(picks.begin(), picks.end(), std::size_t { 0 });
         content.Shuffle(picks);
@@ -232,10 +243,9 @@ private:
         for (std::size_t i = 0; i < std::min(tiers.size(), picks.size()); ++i) {
             const auto& pick = sport.Predictions[picks[i]];
             WinStatus status = WinStatus::Undefined;
-            if (finished)
-                status = Holds(pick.Rule, pick.Line, homeScore, awayScore) ? WinStatus::Win : WinStatus::Loss;
-            std::string text = Replace(Replace(pick.Text, "{home}", competition.Teams[home]), "{away}",
-                competition.Teams[away]);
+            if (finished) status = Holds(pick.Rule, pick.Line, homeScore, awayScore) ? WinStatus::Win : WinStatus::Loss;
+            std::string text =
+                Replace(Replace(pick.Text, "{home}", competition.Teams[home]), "{away}", competition.Teams[away]);
             predictions.emplace_back(NewGuid(ids), std::move(text), EnumName(tiers[i]), EnumName(status));
             hasVip = hasVip || tiers[i] == LockingType::LockedWithVip;
         }
@@ -243,7 +253,8 @@ private:
         Competition stored(competition.Id, competition.Name, TextOrAbsent(competition.Country),
             TextOrAbsent(competition.CountryCode), TextOrAbsent(competition.Region));
         auto team = [&](std::size_t index, std::int32_t score) {
-            return Team(competition.Id + "-" + std::to_string(index + 1), competition.Teams[index], score, std::nullopt);
+            return Team(
+                competition.Id + "-" + std::to_string(index + 1), competition.Teams[index], score, std::nullopt);
         };
         return Match(NewGuid(ids), std::to_string(1000000 + content.Next() % 9000000), start, std::move(stored),
             EnumName(sport.Sport), team(home, homeScore), team(away, awayScore), hasVip, std::move(predictions));
@@ -314,8 +325,8 @@ private:
 
         TierTally ticketTally = EmptyTally();
         for (const auto& ticket : tickets) Count(ticketTally, ticket.LockingType, TicketStatus(ticket));
-        set.TicketStats.emplace_back(day, std::int32_t(tickets.size()),
-            std::vector<LockingTypeStats>(ticketTally.begin(), ticketTally.end()));
+        set.TicketStats.emplace_back(
+            day, std::int32_t(tickets.size()), std::vector<LockingTypeStats>(ticketTally.begin(), ticketTally.end()));
     }
 
     const DemoFixtures& fixtures;
@@ -375,7 +386,9 @@ public:
             url = DeepLinkingUrls::CreateDeepLinkingUrl(LinkType::Tickets, *ticket->Id);
             break;
         }
-        case NotificationLink::Web: url = note.Url; break;
+        case NotificationLink::Web:
+            url = note.Url;
+            break;
         }
         return Notification(NewGuid(ids), utcNow.AddHours(-note.HoursAgo), std::move(title), std::move(message),
             note.Audience, std::vector<OptionalText> { url }, std::move(metadata));
@@ -429,8 +442,8 @@ DemoDataSet DemoDataGenerator::Generate(const DemoFixtures& fixtures, std::uint6
     NotificationBuilder notifications(set, today, utcNow, ids);
     for (const auto& note : fixtures.Notifications)
         if (auto notification = notifications.Build(note)) set.Notifications.push_back(std::move(*notification));
-    std::stable_sort(set.Notifications.begin(), set.Notifications.end(),
-        [](const Notification& left, const Notification& right) {
+    std::stable_sort(
+        set.Notifications.begin(), set.Notifications.end(), [](const Notification& left, const Notification& right) {
             return left.UniversalDateTime > right.UniversalDateTime;
         });
     return set;

@@ -60,8 +60,8 @@ public:
     // before a failure stay and the marker stays incomplete, so the next start cleans up and tries again.
     // An unreadable marker fails PublishIfMissing without touching anything; Replace logs it and publishes
     // anew (the documents it named cannot be found then).
-    static Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<DemoDataOutcome>>
-    PublishAsync(DemoDataMode mode, Platform::Tasks::CancellationToken cancellationToken = {},
+    static Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<DemoDataOutcome>> PublishAsync(
+        DemoDataMode mode, Platform::Tasks::CancellationToken cancellationToken = {},
         std::string fixtureAsset = std::string(DemoFixtures::DefaultAsset));
 };
 

@@ -203,8 +203,8 @@ struct BrimwoodFramework::Utility::EnumNames<Client::Demo::ScoreKind> {
 
 template <>
 struct BrimwoodFramework::Utility::EnumNames<Client::Demo::PredictionRule> {
-    static constexpr std::array<std::string_view, 8> Names { "HomeWin", "AwayWin", "Draw", "HomeOrDraw",
-        "AwayOrDraw", "Over", "Under", "BothScore" };
+    static constexpr std::array<std::string_view, 8> Names { "HomeWin", "AwayWin", "Draw", "HomeOrDraw", "AwayOrDraw",
+        "Over", "Under", "BothScore" };
 };
 
 template <>
