@@ -19,15 +19,19 @@ using namespace Platform::Engine;
 
 // The embedded default: a first start on an empty cloud folder publishes a week of demo data before the
 // start scene reads the cloud ("--reset-demo" replaces it). A failure is reported and the app starts on
-// whatever the cloud holds. The frames run on the real clock, since the databases answer in real time.
+// whatever the cloud holds. Frames advance by the real time that passed, since the databases answer in real
+// time.
 static void PrepareDemoData(bool reset)
 {
     using namespace Client::Demo;
     auto task = DemoDataPublisher::PublishAsync(reset ? DemoDataMode::Replace : DemoDataMode::PublishIfMissing);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-        Engine::Step(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto last = std::chrono::steady_clock::now();
+    const auto deadline = last + std::chrono::seconds(60);
+    while (!task.IsCompleted() && last < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        auto now = std::chrono::steady_clock::now();
+        Engine::Step(std::chrono::duration<double>(now - last).count());
+        last = now;
     }
     if (!task.IsCompleted()) {
         std::fprintf(stderr, "Demo data: publishing did not finish within 60 s.\n");

@@ -5,6 +5,7 @@
 
 #include "tests/common/database/RepositoryTest.h"
 
+#include "client/demo/DemoDataGenerator.h"
 #include "client/demo/DemoDataPublisher.h"
 #include "common/database/ReadFirestoreRepository.h"
 #include "common/database/WriteFirestoreRepository.h"
@@ -432,4 +433,23 @@ TEST_F(DemoDataTest, AnUnusableFixtureDescriptionPublishesNothing)
     auto missing = Publish(DemoDataMode::PublishIfMissing, "Demo/Absent");
     ASSERT_TRUE(missing.IsFailure());
     EXPECT_EQ(missing.FirstError().TitleText(), "Demo data: the fixture description Demo/Absent cannot be used.");
+}
+
+TEST_F(DemoDataTest, ADayAlwaysShowsTheSameEventsWhateverTheIds)
+{
+    auto fixtures = DemoFixtures::Load();
+    ASSERT_TRUE(fixtures.IsSuccess());
+    auto first = DemoDataGenerator::Generate(fixtures.Value(), 1);
+    auto second = DemoDataGenerator::Generate(fixtures.Value(), 2);
+    ASSERT_EQ(first.Matches.size(), second.Matches.size());
+    EXPECT_NE(first.Matches[0].Id, second.Matches[0].Id);
+    auto withoutIds = [](Match match) {
+        match.Id.reset();
+        for (auto& prediction : match.Predictions) prediction.Id.reset();
+        return match;
+    };
+    for (std::size_t i = 0; i < first.Matches.size(); ++i)
+        EXPECT_EQ(withoutIds(first.Matches[i]), withoutIds(second.Matches[i])) << i;
+    EXPECT_EQ(first.MatchStats, second.MatchStats);
+    EXPECT_EQ(first.TicketStats, second.TicketStats);
 }
