@@ -361,13 +361,15 @@ public:
         std::optional<Notification::MetadataMap> metadata;
         switch (note.Link) {
         case NotificationLink::DayOfSport: {
-            auto count = TodayCount(note.Sport);
-            if (count == 0) return std::nullopt;
-            message = Replace(message, "{count}", std::to_string(count));
+            auto matches = TodayMatches(note.Sport);
+            if (matches.empty()) return std::nullopt;
+            message = Replace(message, "{count}", std::to_string(matches.size()));
             Common::Database::Utility::MatchesFilterInfo filter(today, false, std::vector { note.Sport });
             url = DeepLinkingUrls::CreateDeepLinkingUrl(LinkType::MatchesFiltering, std::optional { filter });
-            metadata = Notification::MetadataMap { { "MatchesUTCDate", utcNow.ToString("dd-MM-yyyy") },
-                { "MatchesCount", std::to_string(count) }, { "SportType", EnumName(note.Sport) } };
+            // As the admin app's announcements: the day key is the UTC date of the day's last match.
+            metadata = Notification::MetadataMap { { "MatchesUTCDate",
+                                                       matches.back()->UniversalDateTime.ToString("dd-MM-yyyy") },
+                { "MatchesCount", std::to_string(matches.size()) }, { "SportType", EnumName(note.Sport) } };
             break;
         }
         case NotificationLink::Match: {
@@ -395,14 +397,17 @@ public:
     }
 
 private:
-    std::size_t TodayCount(SportType sport) const
+    // Today's matches of the sport, in start order.
+    std::vector<const Match*> TodayMatches(SportType sport) const
     {
         const DateTime start = today.ToUniversalTime();
         const DateTime end = today.AddDays(1).ToUniversalTime();
-        return std::size_t(std::count_if(set.Matches.begin(), set.Matches.end(), [&](const Match& match) {
-            return ParseStoredName<SportType>(match.SportType) == sport && match.UniversalDateTime >= start &&
-                match.UniversalDateTime < end;
-        }));
+        std::vector<const Match*> found;
+        for (const auto& match : set.Matches)
+            if (ParseStoredName<SportType>(match.SportType) == sport && match.UniversalDateTime >= start &&
+                match.UniversalDateTime < end)
+                found.push_back(&match);
+        return found;
     }
     const Match* UpcomingVipMatch() const
     {

@@ -316,6 +316,13 @@ TEST_F(DemoDataTest, NotificationsAreNewestFirstAndTheirLinksOpenPublishedDocume
             EXPECT_EQ(link->MatchesFilterInfo()->LocalDate().Date(), Local(2026, 3, 17));
             ASSERT_TRUE(list[i].Metadata.has_value());
             EXPECT_EQ(list[i].Metadata->at("SportType"), "Football");
+            {
+                auto football = Await(read.GetMatchesAsync(*link->MatchesFilterInfo(), {}));
+                ASSERT_TRUE(football.IsSuccess() && !football.Value().empty());
+                EXPECT_EQ(list[i].Metadata->at("MatchesCount"), std::to_string(football.Value().size()));
+                EXPECT_EQ(list[i].Metadata->at("MatchesUTCDate"),
+                    football.Value().back().UniversalDateTime.ToString("dd-MM-yyyy"));
+            }
             break;
         }
     }
