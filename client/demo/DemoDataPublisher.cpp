@@ -41,6 +41,8 @@ namespace {
 struct DemoDataMarker {
     bool Complete { false };
     std::string PublishedUtc;
+    // The device-local day the week was generated around, dd-MM-yyyy.
+    std::string Day;
     std::vector<std::string> Matches;
     std::vector<std::string> Tickets;
     std::vector<std::string> Notifications;
@@ -52,6 +54,7 @@ struct DemoDataMarker {
     {
         fields("Complete", Complete);
         fields("PublishedUtc", PublishedUtc);
+        fields("Day", Day);
         fields("Matches", Matches);
         fields("Tickets", Tickets);
         fields("Notifications", Notifications);
@@ -73,16 +76,20 @@ struct DemoDataMarker {
 
     std::string ToJson() const
     {
-        nlohmann::json json { { "Complete", Complete }, { "PublishedUtc", PublishedUtc }, { "Matches", Matches },
-            { "Tickets", Tickets }, { "Notifications", Notifications }, { "StatsDays", StatsDays } };
+        nlohmann::json json { { "Complete", Complete }, { "PublishedUtc", PublishedUtc }, { "Day", Day },
+            { "Matches", Matches }, { "Tickets", Tickets }, { "Notifications", Notifications },
+            { "StatsDays", StatsDays } };
         return json.dump(2) + "\n";
     }
 };
+
+std::string TodayKey() { return DateTime::Today().ToString("dd-MM-yyyy"); }
 
 DemoDataMarker MarkerOf(const DemoDataSet& set)
 {
     DemoDataMarker marker;
     marker.PublishedUtc = DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ");
+    marker.Day = TodayKey();
     for (const auto& match : set.Matches) marker.Matches.push_back(match.Id.value_or(""));
     for (const auto& ticket : set.Tickets) marker.Tickets.push_back(ticket.Id.value_or(""));
     for (const auto& notification : set.Notifications) marker.Notifications.push_back(notification.Id.value_or(""));
@@ -236,7 +243,7 @@ Task<Result<DemoDataOutcome>> DemoDataPublisher::PublishAsync(
     const std::optional<DemoDataMarker> previous = read.IsSuccess() ? read.Value() : std::nullopt;
 
     if (mode == DemoDataMode::PublishIfMissing) {
-        if (previous && previous->Complete) co_return OutcomeResult::Success(outcome);
+        if (previous && previous->Complete && previous->Day == TodayKey()) co_return OutcomeResult::Success(outcome);
         if (!previous) {
             auto inUse = co_await CloudHoldsContentAsync(outcome.CloudFolder);
             if (inUse.IsFailure()) co_return OutcomeResult::FailureFrom(inUse);

@@ -7,7 +7,8 @@
 // What has been published is recorded in a marker file in the cloud folder ("demo-data.json"), written
 // whole: before the first write it names every demo document that may exist (those of an earlier set and
 // the new ones) and says the set is incomplete; after the last write it names the new set as complete. So:
-// - a start that finds a complete marker publishes nothing;
+// - a start that finds a complete marker of today publishes nothing; one of another day replaces the set
+//   with the week around today, so yesterday, today and the coming days always have events;
 // - a start that finds an incomplete one (an earlier publish was interrupted or failed) removes what that
 //   attempt may have left and publishes anew;
 // - a start without a marker publishes only when the cloud holds no matches, tickets or notifications,

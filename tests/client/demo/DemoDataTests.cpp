@@ -351,6 +351,28 @@ TEST_F(DemoDataTest, ResetReplacesThePreviousDemoDocuments)
     EXPECT_NE(after["Matches"], before["Matches"]);
 }
 
+TEST_F(DemoDataTest, AStartOnAnotherDayMovesTheWeekAlong)
+{
+    ASSERT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::Published);
+    auto before = Marker();
+    // Still the 17th in New York: nothing changes.
+    Restart();
+    SetUtcNow(Utc(2026, 3, 18, 3, 59));
+    EXPECT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::AlreadyPublished);
+    // The 22nd: a week after the first start, which had nothing for that day.
+    Restart();
+    SetUtcNow(Utc(2026, 3, 22, 16));
+    auto moved = Published(DemoDataMode::PublishIfMissing);
+    ASSERT_EQ(moved.Action, DemoDataAction::Published);
+    ReadFirestoreRepository read;
+    EXPECT_TRUE(MatchesOn(read, Local(2026, 3, 18)).empty());
+    EXPECT_FALSE(MatchesOn(read, Local(2026, 3, 22)).empty());
+    EXPECT_FALSE(MatchesOn(read, Local(2026, 3, 25)).empty());
+    EXPECT_EQ(Count(DatabaseRegion::NorthAmerica, Collections::Matches), moved.Matches);
+    EXPECT_FALSE(Stored<Match>(DatabaseRegion::NorthAmerica, Collections::Matches, before["Matches"][0]));
+    EXPECT_EQ(Marker()["Day"], "22-03-2026");
+}
+
 TEST_F(DemoDataTest, AFailedPublishIsCleanedUpAndRedoneByTheNextStart)
 {
     Firestore::InjectFault(DbId(DatabaseRegion::Africa), ErrorCode::Unavailable,
