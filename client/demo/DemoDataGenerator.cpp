@@ -231,7 +231,9 @@ private:
         std::size_t away, Random& content)
     {
         const bool finished = start.AddMinutes(sport.DurationMinutes) <= utcNow;
-        auto [homeScore, awayScore] = finished ? DrawScore(sport.Score, content) : std::pair { 0, 0 };
+        // The score is drawn for every match, so the numbers drawn after it do not depend on the time of day.
+        const auto drawn = DrawScore(sport.Score, content);
+        auto [homeScore, awayScore] = finished ? drawn : std::pair { 0, 0 };
 
         const auto& tiers =
             fixtures.TierPatterns[std::size_t(dayNumber + std::int64_t(matchCount++)) % fixtures.TierPatterns.size()];

@@ -481,4 +481,16 @@ TEST_F(DemoDataTest, ADayAlwaysShowsTheSameEventsWhateverTheIds)
         EXPECT_EQ(withoutIds(first.Matches[i]), withoutIds(second.Matches[i])) << i;
     EXPECT_EQ(first.MatchStats, second.MatchStats);
     EXPECT_EQ(first.TicketStats, second.TicketStats);
+
+    // Later the same day more matches are over, but the events and their texts are the same ones.
+    SetUtcNow(Utc(2026, 3, 17, 21));
+    auto later = DemoDataGenerator::Generate(fixtures.Value(), 1);
+    ASSERT_EQ(later.Matches.size(), first.Matches.size());
+    for (std::size_t i = 0; i < first.Matches.size(); ++i) {
+        EXPECT_EQ(later.Matches[i].UniversalDateTime, first.Matches[i].UniversalDateTime);
+        EXPECT_EQ(later.Matches[i].TeamOne->Name, first.Matches[i].TeamOne->Name);
+        ASSERT_EQ(later.Matches[i].Predictions.size(), first.Matches[i].Predictions.size());
+        for (std::size_t p = 0; p < first.Matches[i].Predictions.size(); ++p)
+            EXPECT_EQ(later.Matches[i].Predictions[p].Text, first.Matches[i].Predictions[p].Text) << i;
+    }
 }
