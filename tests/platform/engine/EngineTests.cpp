@@ -289,6 +289,39 @@ TEST_F(EngineTest, PlayerPrefsPersistWholeAndSurviveADamagedFile)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(EngineTest, PlayerPrefsKeepADamagedFileAsideBeforeTheNextSave)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-damaged-" + std::to_string(::getpid()));
+    auto file = (folder / "prefs.json").string();
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Not JSON, and JSON whose top level is not an object (an array would otherwise load as keys "0", "1").
+    for (std::string damaged : { "{ not json", R"([{ "int": 1 }])", "42" }) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(file) << damaged;
+        LogCapture capture;
+        PlayerPrefs::Open(file);
+        EXPECT_FALSE(PlayerPrefs::HasKey("0"));
+        EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+        EXPECT_EQ(read(file), damaged); // opening alone changes nothing on disk
+
+        PlayerPrefs::SetString("region", "Asia");
+        PlayerPrefs::Save();
+        EXPECT_TRUE(capture.Contains("PlayerPrefs: the damaged settings file was kept as " + file + ".damaged"));
+        EXPECT_EQ(read(file + ".damaged"), damaged);
+        PlayerPrefs::Save(); // the new file is sound: a second save keeps the damaged copy as it is
+        EXPECT_EQ(read(file + ".damaged"), damaged);
+        PlayerPrefs::Open(file);
+        EXPECT_EQ(PlayerPrefs::GetString("region"), "Asia");
+    }
+    PlayerPrefs::Open("");
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(EngineTest, ResourcesLoadProvidedAssetsAndRefuseEscapingPaths)
 {
     Resources::Provide("UpdatedSo/Sample", nlohmann::json { { "value", 3 } });
