@@ -5,6 +5,8 @@
 #include "tests/framework/FrameworkTest.h"
 #include "tests/platform/http/LoopbackServer.h"
 
+#include <stdexcept>
+
 using BrimwoodFramework::Utility::Functional::Result::Result;
 using BrimwoodFramework::Utility::InternetUtils::NetworkConnectivity;
 using Platform::Engine::Engine;
@@ -96,6 +98,39 @@ TEST_F(NetworkConnectivityTest, APortalAnswering200AndBrokenSitesAreSkippedUntil
     EXPECT_EQ(
         capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(3) });
     EXPECT_EQ(server.RequestCount("/maker"), 0);
+}
+
+// A transport that fails the way the HTTP client never does: by throwing, from its task.
+Platform::Tasks::Task<Platform::Http::HttpResponse> ThrowingFromTheTask(
+    Platform::Http::HttpRequest, Platform::Tasks::CancellationToken)
+{
+    throw std::runtime_error("the socket went away");
+    co_return Platform::Http::HttpResponse {};
+}
+
+TEST_F(NetworkConnectivityTest, AProbeWhoseTransportThrowsIsLoggedAndTheNextOneTried)
+{
+    PointProbesAtServer();
+    server.Route("/site2", 200);
+    int sent = 0;
+    // The first probe throws at the call, the second from its task, the rest go over the network.
+    auto transport = [&](Platform::Http::HttpRequest request, Platform::Tasks::CancellationToken token) {
+        switch (sent++) {
+        case 0: throw std::runtime_error("no route to the host");
+        case 1: return ThrowingFromTheTask(std::move(request), std::move(token));
+        default: return Platform::Http::HttpClient::SendAsync(std::move(request), std::move(token));
+        }
+    };
+    LogCapture capture;
+    auto task = NetworkConnectivity::CheckInternetConnectionAsync({}, transport);
+    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.GetResult().IsSuccess());
+    EXPECT_EQ(capture.Messages(LogLevel::Warning),
+        (std::vector<std::string> { "Exception when connecting to " + Url(0) + ": no route to the host",
+            "Exception when connecting to " + Url(1) + ": the socket went away" }));
+    EXPECT_EQ(
+        capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(2) });
+    EXPECT_EQ(server.Requests(), std::vector<std::string> { "HEAD /site2" });
 }
 
 TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
