@@ -39,8 +39,8 @@ bool KeepDamagedFileAside(const std::string& path)
     std::filesystem::rename(path, aside, ec);
     if (ec == std::errc::no_such_file_or_directory) return true;
     if (ec) {
-        Log::Error("PlayerPrefs: saving failed: the damaged settings file " + path + " could not be kept as " + aside
-            + ": " + ec.message());
+        Log::Error("PlayerPrefs: saving failed: the damaged settings file " + path + " could not be kept as " + aside +
+            ": " + ec.message());
         return false;
     }
     Log::Warning("PlayerPrefs: the damaged settings file was kept as " + aside);

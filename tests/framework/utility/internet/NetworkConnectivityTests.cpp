@@ -116,9 +116,12 @@ TEST_F(NetworkConnectivityTest, AProbeWhoseTransportThrowsIsLoggedAndTheNextOneT
     // The first probe throws at the call, the second from its task, the rest go over the network.
     auto transport = [&](Platform::Http::HttpRequest request, Platform::Tasks::CancellationToken token) {
         switch (sent++) {
-        case 0: throw std::runtime_error("no route to the host");
-        case 1: return ThrowingFromTheTask(std::move(request), std::move(token));
-        default: return Platform::Http::HttpClient::SendAsync(std::move(request), std::move(token));
+        case 0:
+            throw std::runtime_error("no route to the host");
+        case 1:
+            return ThrowingFromTheTask(std::move(request), std::move(token));
+        default:
+            return Platform::Http::HttpClient::SendAsync(std::move(request), std::move(token));
         }
     };
     LogCapture capture;
