@@ -280,8 +280,9 @@ TEST_F(AdUnitsTest, AFailedBannerRetriesAfter10SecondsKeepingItsShowingState)
     LogCapture log;
     auto request = std::make_shared<const ::Platform::Ads::AdRequest>();
     std::vector<std::pair<float, AdPosition>> heights;
-    auto banner = std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, "b", request, false, AdPosition::Top,
-        [&](float px, AdPosition position) { heights.emplace_back(px, position); });
+    auto banner =
+        std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, "b", request, BannerAdContainer::Sizing::Standard,
+            AdPosition::Top, [&](float px, AdPosition position) { heights.emplace_back(px, position); });
     TestAds::QueueLoadScripts("b", { Failing() });
     banner->LoadAd(true);
     Run(0.6);
