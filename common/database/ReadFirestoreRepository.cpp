@@ -38,7 +38,7 @@ using Detail::RegionName;
 
 namespace {
 
-// A number rounded to whole units with the digits grouped in threes ("1,234"), as the "N0" format shows it.
+// A number rounded to the nearest whole number, its digits grouped in threes with commas ("1,234").
 std::string WholeNumberText(double value)
 {
     auto rounded = std::llround(value);
