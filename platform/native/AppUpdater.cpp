@@ -27,7 +27,7 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook = Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { state() = State {}; });
+    static const int resetHook = Engine::OnReset([] { state() = State {}; });
     (void)resetHook;
     return instance;
 }

@@ -35,7 +35,7 @@ Registry& registry()
     static bool resetHooked = false;
     if (!resetHooked) {
         auto dropRegistry = [] { registrySlot().reset(); };
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, dropRegistry);
+        Platform::Engine::Engine::OnReset(dropRegistry);
         resetHooked = true;
     }
     auto built = std::make_unique<Registry>();

@@ -261,6 +261,28 @@ TEST_F(EngineTest, EventDeliversInOrderAndChangesDuringDeliveryApplyNextTime)
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(EngineTest, ResetHooksRunWithTheSystemResetsInRegistrationOrderAndNeverPerFrame)
+{
+    std::vector<std::string> calls;
+    int system = Engine::AddSystem(
+        FramePhase::Tasks, [&] { calls.push_back("tick"); }, [&] { calls.push_back("system reset"); });
+    int hook = Engine::OnReset([&] { calls.push_back("hook"); });
+    int later = Engine::AddSystem(FramePhase::Input, {}, [&] { calls.push_back("later system reset"); });
+    Engine::Step(0.01);
+    EXPECT_EQ(calls, (std::vector<std::string> { "tick" }));
+
+    calls.clear();
+    Engine::Reset();
+    EXPECT_EQ(calls, (std::vector<std::string> { "system reset", "hook", "later system reset" }));
+
+    calls.clear();
+    Engine::RemoveResetHook(hook);
+    Engine::RemoveSystem(system);
+    Engine::RemoveSystem(later);
+    Engine::Reset();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(EngineTest, PlayerPrefsPersistWholeAndSurviveADamagedFile)
 {
     auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-" + std::to_string(::getpid()));
