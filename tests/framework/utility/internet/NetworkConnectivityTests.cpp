@@ -34,15 +34,16 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // The five probes point at the loopback server: /generate_204, /site1../site3, /maker.
-    void PointProbesAtServer(std::optional<double> timeoutSeconds = std::nullopt)
+    // The five probes point at the loopback server: /generate_204, /site1../site3, /maker. The loopback
+    // server answers in milliseconds, so a short time-out keeps a case that goes wrong from waiting 3 s a probe.
+    void PointProbesAtServer(double timeoutSeconds = 0.5)
     {
         nlohmann::json settings {
             { "connectivityCheckUrl", Url(0) },
             { "largeSiteUrls", { Url(1), Url(2), Url(3) } },
             { "makerSiteUrl", Url(4) },
+            { "requestTimeoutSeconds", timeoutSeconds },
         };
-        if (timeoutSeconds) settings["requestTimeoutSeconds"] = *timeoutSeconds;
         Resources::Provide(std::string(NetworkConnectivity::SettingsAsset), settings);
     }
     std::string Url(int probe) const { return server.Url(Path(probe)); }
@@ -138,7 +139,7 @@ TEST_F(NetworkConnectivityTest, AProbeWhoseTransportThrowsIsLoggedAndTheNextOneT
 
 TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
 {
-    // The shipped time-out is 3 seconds per probe; this case shortens it so the five stalls end quickly.
+    // Every probe waits out its time-out here, so it is shorter still.
     PointProbesAtServer(0.25);
     for (int probe = 0; probe < 5; ++probe) server.Stall(Path(probe));
 
@@ -158,7 +159,6 @@ TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
 
 TEST_F(NetworkConnectivityTest, TheShippedProbesAreTheFiveSettingsWithAThreeSecondTimeOut)
 {
-    EXPECT_EQ(NetworkConnectivity::RequestTimeoutSeconds, 3.0);
     NetworkConnectivity::Settings settings =
         NetworkConnectivity::LoadSettings(); // data/Settings/NetworkConnectivity.json
     EXPECT_EQ(settings.RequestTimeoutSeconds, 3.0);
@@ -181,6 +181,12 @@ TEST_F(NetworkConnectivityTest, TheShippedProbesAreTheFiveSettingsWithAThreeSeco
     auto request = NetworkConnectivity::CreateRequest(endpoints[0], settings.RequestTimeoutSeconds);
     EXPECT_EQ(request.Method, Platform::Http::HttpMethod::Head);
     EXPECT_EQ(request.TimeoutSeconds, 3.0);
+
+    // A time-out that is not a positive number keeps the shipped one.
+    for (double timeout : { 0.0, -1.0 }) {
+        Resources::Provide(std::string(NetworkConnectivity::SettingsAsset), { { "requestTimeoutSeconds", timeout } });
+        EXPECT_EQ(NetworkConnectivity::LoadSettings().RequestTimeoutSeconds, 3.0) << timeout;
+    }
 }
 
 TEST_F(NetworkConnectivityTest, WithoutReachabilityNothingIsSent)
