@@ -140,25 +140,25 @@ TEST_F(AdUnitsTest, LoadsAreThrottledPerUnitUnlessForced)
     AdLoadingUtils::Timestamps timestamps;
     FakeContainer unit("u");
     Run(20); // far from zero, so the -1000 start is what lets the first load through
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 1) << "a first load is never throttled";
     Run(3);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 1) << "3 s after the last request";
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, true);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Forced);
     EXPECT_EQ(unit.loads, 2) << "a forced load goes at once";
     Run(8.9);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 2);
     Run(0.2);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 3);
 
     unit.loaded = true;
     Run(30);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 3) << "a loaded unit is left alone";
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, true);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Forced);
     EXPECT_EQ(unit.loads, 4) << "unless forced";
 }
 
