@@ -24,6 +24,15 @@ public:
     using DateTimeKind = BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
     using SpriteRef = Platform::UI::SpriteRef;
 
+    static DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+    {
+        return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
+    }
+    static DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+    {
+        return DateTime(y, mo, d, h, mi, s, DateTimeKind::Local);
+    }
+
 protected:
     void SetUp() override
     {
@@ -45,15 +54,6 @@ protected:
         tzset();
     }
     static void SetUtcNow(const DateTime& utc) { Platform::Engine::Time::SetVirtualUtcNow(utc.ToTimePoint()); }
-
-    static DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-    {
-        return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
-    }
-    static DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-    {
-        return DateTime(y, mo, d, h, mi, s, DateTimeKind::Local);
-    }
 
     static SpriteRef MakeSprite(const std::string& name)
     {
