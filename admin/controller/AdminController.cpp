@@ -34,8 +34,8 @@ SpriteRef AdminController::SpriteByCountryCode(const std::optional<std::string>&
 
 SpriteRef AdminController::SpriteByRegion(const std::optional<std::string>& region) const
 {
-    return FindByName(regionImages, region,
-        [](std::string_view text) { return Utils::ToLowerAscii(Utils::RemoveWhiteSpace(text)); });
+    return FindByName(
+        regionImages, region, [](std::string_view text) { return Utils::ToLowerAscii(Utils::RemoveWhiteSpace(text)); });
 }
 
 } // namespace AdminApp::Controller

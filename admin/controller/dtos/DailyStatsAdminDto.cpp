@@ -35,9 +35,15 @@ std::vector<LockingTypeStatsAdminDtoRef> CountByTier(const std::vector<MatchAdmi
                 [&](const Counts& counts) { return counts.tier == prediction->LockingType(); });
             if (found == tiers.end()) found = tiers.insert(tiers.end(), Counts { prediction->LockingType() });
             switch (prediction->Status()) {
-            case WinStatus::Win: ++found->wins; break;
-            case WinStatus::Loss: ++found->losses; break;
-            case WinStatus::Undefined: ++found->undefined; break;
+            case WinStatus::Win:
+                ++found->wins;
+                break;
+            case WinStatus::Loss:
+                ++found->losses;
+                break;
+            case WinStatus::Undefined:
+                ++found->undefined;
+                break;
             }
         }
     }
@@ -90,7 +96,8 @@ DailyStatsAdminDtoRef DailyStatsAdminDto::FromMatches(std::span<const MatchAdmin
     std::vector<MatchAdminDtoRef> present;
     for (const auto& match : matches)
         if (match) present.push_back(match);
-    if (present.empty()) return std::make_shared<DailyStatsAdminDto>(DateTime::Today(), 0, 0, std::vector<SportTypeStatsAdminDtoRef> {});
+    if (present.empty())
+        return std::make_shared<DailyStatsAdminDto>(DateTime::Today(), 0, 0, std::vector<SportTypeStatsAdminDtoRef> {});
 
     std::vector<std::pair<SportType, std::vector<MatchAdminDtoRef>>> bySport;
     std::int32_t totalInsights = 0;

@@ -4,8 +4,8 @@ namespace AdminApp::Controller::Dtos {
 
 LockingTypeStatsAdminDtoRef LockingTypeStatsAdminDto::FromDb(const Common::Database::Domain::LockingTypeStats& stats)
 {
-    return std::make_shared<LockingTypeStatsAdminDto>(Common::Dtos::ParseStoredName<Dtos::LockingType>(stats.LockingType),
-        stats.Wins, stats.Losses, stats.Undefined);
+    return std::make_shared<LockingTypeStatsAdminDto>(
+        Common::Dtos::ParseStoredName<Dtos::LockingType>(stats.LockingType), stats.Wins, stats.Losses, stats.Undefined);
 }
 
 Common::Database::Domain::LockingTypeStats LockingTypeStatsAdminDto::ToDb() const

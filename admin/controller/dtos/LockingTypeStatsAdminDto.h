@@ -12,7 +12,8 @@ namespace AdminApp::Controller::Dtos {
 
 class LockingTypeStatsAdminDto {
 public:
-    LockingTypeStatsAdminDto(Dtos::LockingType lockingType, std::int32_t wins, std::int32_t loses, std::int32_t undefined)
+    LockingTypeStatsAdminDto(
+        Dtos::LockingType lockingType, std::int32_t wins, std::int32_t loses, std::int32_t undefined)
         : lockingType(lockingType)
         , wins(wins)
         , loses(loses)

@@ -30,7 +30,6 @@ PredictionList NonEmptyOrAbsent(PredictionList list)
     return list;
 }
 
-
 const std::string& CompetitionName(const MatchAdminDto& match)
 {
     static const std::string none;
@@ -87,7 +86,8 @@ MatchAdminDtoRef MatchAdminDto::FromDb(const Domain::Match& match)
     return std::make_shared<MatchAdminDto>(match.Id.value_or(""), match.MatchId.value_or(""),
         match.UniversalDateTime.ToLocalTime(),
         match.Competition ? CompetitionAdminDto::FromDb(*match.Competition) : nullptr,
-        ParseStoredName<Dtos::SportType>(match.SportType), match.TeamOne ? TeamAdminDto::FromDb(*match.TeamOne) : nullptr,
+        ParseStoredName<Dtos::SportType>(match.SportType),
+        match.TeamOne ? TeamAdminDto::FromDb(*match.TeamOne) : nullptr,
         match.TeamTwo ? TeamAdminDto::FromDb(*match.TeamTwo) : nullptr, std::move(converted));
 }
 

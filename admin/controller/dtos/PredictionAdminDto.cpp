@@ -7,7 +7,8 @@ namespace AdminApp::Controller::Dtos {
 using Common::Dtos::EnumName;
 using Common::Dtos::ParseStoredName;
 
-PredictionAdminDto::PredictionAdminDto(std::string id, std::string text, WinStatus status, Dtos::LockingType lockingType)
+PredictionAdminDto::PredictionAdminDto(
+    std::string id, std::string text, WinStatus status, Dtos::LockingType lockingType)
     : id(std::move(id))
     , text(std::move(text))
     , status(status)

@@ -39,6 +39,21 @@ struct Tally {
     std::int64_t losses { 0 };
     std::int64_t undefined { 0 };
 
+    // One more item with this outcome.
+    void Count(WinStatus status)
+    {
+        ++count;
+        if (status == WinStatus::Win) ++wins;
+        if (status == WinStatus::Loss) ++losses;
+        if (status == WinStatus::Undefined) ++undefined;
+    }
+    void Count(TicketOutcome outcome)
+    {
+        Count(outcome == TicketOutcome::Won      ? WinStatus::Win
+                : outcome == TicketOutcome::Lost ? WinStatus::Loss
+                                                 : WinStatus::Undefined);
+    }
+
     void Add(const Tally& other)
     {
         count += other.count;
@@ -137,13 +152,7 @@ StatsSummaryDto PredictionAdminDto::ToSummaryDto(std::span<const PredictionAdmin
     std::array<Tally, 3> tiers;
     for (const auto& prediction : predictions) {
         if (!prediction) continue;
-        Tally& tally = tiers[std::size_t(prediction->LockingType())];
-        ++tally.count;
-        switch (prediction->Status()) {
-        case WinStatus::Win: ++tally.wins; break;
-        case WinStatus::Loss: ++tally.losses; break;
-        case WinStatus::Undefined: ++tally.undefined; break;
-        }
+        tiers[std::size_t(prediction->LockingType())].Count(prediction->Status());
     }
     return CompactSummary(tiers);
 }
@@ -162,13 +171,7 @@ StatsSummaryDto TicketAdminDto::ToSummaryDto(std::span<const TicketAdminDtoRef> 
     std::array<Tally, 3> tiers;
     for (const auto& ticket : tickets) {
         if (!ticket) continue;
-        Tally& tally = tiers[std::size_t(ticket->LockingType())];
-        ++tally.count;
-        switch (ticket->Outcome()) {
-        case TicketOutcome::Won: ++tally.wins; break;
-        case TicketOutcome::Lost: ++tally.losses; break;
-        case TicketOutcome::Undefined: ++tally.undefined; break;
-        }
+        tiers[std::size_t(ticket->LockingType())].Count(ticket->Outcome());
     }
     return CompactSummary(tiers);
 }
@@ -180,7 +183,8 @@ StatsSummaryDto DailyStatsAdminDto::ToSummaryDto(std::span<const DailyStatsAdmin
     for (const auto& day : days) {
         if (!day) continue;
         for (const auto& sport : day->Stats())
-            if (sport) entries.insert(entries.end(), sport->StatsByLockingType().begin(), sport->StatsByLockingType().end());
+            if (sport)
+                entries.insert(entries.end(), sport->StatsByLockingType().begin(), sport->StatsByLockingType().end());
     }
     return PeriodSummary(entries);
 }

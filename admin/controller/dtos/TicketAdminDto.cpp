@@ -93,8 +93,8 @@ void TicketAdminDto::AddOrUpdateMatch(const TicketMatchAdminDtoRef& match)
 void TicketAdminDto::RemoveMatch(std::string_view ticketMatchId)
 {
     if (ticketMatchId.empty()) return;
-    auto existing = std::find_if(
-        matches.begin(), matches.end(), [&](const TicketMatchAdminDtoRef& held) { return held->Id() == ticketMatchId; });
+    auto existing = std::find_if(matches.begin(), matches.end(),
+        [&](const TicketMatchAdminDtoRef& held) { return held->Id() == ticketMatchId; });
     if (existing != matches.end()) matches.erase(existing);
     UpdateDates();
 }
@@ -143,11 +143,12 @@ Display::TicketDisplayData TicketAdminDto::ToTicketDisplayData() const
     std::vector<TicketMatchAdminDtoRef> shown;
     for (const auto& match : matches)
         if (!CompetitionName(*match).empty()) shown.push_back(match);
-    std::stable_sort(shown.begin(), shown.end(), [](const TicketMatchAdminDtoRef& left, const TicketMatchAdminDtoRef& right) {
-        if (left->SportType() != right->SportType()) return left->SportType() < right->SportType();
-        if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
-        return Utils::CompareInCulture(CompetitionName(*left), CompetitionName(*right)) < 0;
-    });
+    std::stable_sort(
+        shown.begin(), shown.end(), [](const TicketMatchAdminDtoRef& left, const TicketMatchAdminDtoRef& right) {
+            if (left->SportType() != right->SportType()) return left->SportType() < right->SportType();
+            if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
+            return Utils::CompareInCulture(CompetitionName(*left), CompetitionName(*right)) < 0;
+        });
 
     std::vector<std::vector<TicketMatchAdminDtoRef>> groups;
     std::vector<std::pair<Dtos::SportType, std::string>> keys;
@@ -166,10 +167,12 @@ Display::TicketDisplayData TicketAdminDto::ToTicketDisplayData() const
     std::vector<Display::TicketCompetitionData> competitions;
     competitions.reserve(groups.size());
     for (auto& group : groups) {
-        std::stable_sort(group.begin(), group.end(), [](const TicketMatchAdminDtoRef& left, const TicketMatchAdminDtoRef& right) {
-            if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
-            return Utils::CompareInCulture(left->Id(), right->Id()) < 0;
-        });
+        std::stable_sort(
+            group.begin(), group.end(), [](const TicketMatchAdminDtoRef& left, const TicketMatchAdminDtoRef& right) {
+                if (left->LocalDateTime() != right->LocalDateTime())
+                    return left->LocalDateTime() < right->LocalDateTime();
+                return Utils::CompareInCulture(left->Id(), right->Id()) < 0;
+            });
         std::vector<Display::TicketMatchData> rows;
         rows.reserve(group.size());
         for (const auto& match : group) rows.push_back(ToDisplay(*match, controller));

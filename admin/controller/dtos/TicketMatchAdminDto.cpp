@@ -68,16 +68,18 @@ void TicketMatchAdminDto::Update(const TicketMatchAdminDto* other)
     teamOne = CloneOrNull(other->teamOne);
     teamTwo = CloneOrNull(other->teamTwo);
     for (const auto& prediction : *predictions) {
-        auto source = std::find_if(other->predictions->begin(), other->predictions->end(),
-            [&](const TicketPredictionAdminDtoRef& candidate) { return candidate && candidate->Id() == prediction->Id(); });
+        auto source = std::find_if(
+            other->predictions->begin(), other->predictions->end(), [&](const TicketPredictionAdminDtoRef& candidate) {
+                return candidate && candidate->Id() == prediction->Id();
+            });
         if (source != other->predictions->end()) prediction->Update(source->get());
     }
 }
 
 TicketMatchAdminDtoRef TicketMatchAdminDto::FromDb(const Domain::TicketMatch& match)
 {
-    const auto sport = match.SportType ? BrimwoodFramework::Utility::TryParseEnum<Dtos::SportType>(*match.SportType)
-                                       : std::nullopt;
+    const auto sport =
+        match.SportType ? BrimwoodFramework::Utility::TryParseEnum<Dtos::SportType>(*match.SportType) : std::nullopt;
     const DateTime local = match.UniversalDateTime.ToLocalTime();
     if (!sport) {
         std::vector<std::string> ids;

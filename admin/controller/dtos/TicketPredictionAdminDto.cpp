@@ -9,7 +9,8 @@ void TicketPredictionAdminDto::Update(const TicketPredictionAdminDto* other)
     status = other->status;
 }
 
-TicketPredictionAdminDtoRef TicketPredictionAdminDto::FromDb(const Common::Database::Domain::TicketPrediction& prediction)
+TicketPredictionAdminDtoRef TicketPredictionAdminDto::FromDb(
+    const Common::Database::Domain::TicketPrediction& prediction)
 {
     return std::make_shared<TicketPredictionAdminDto>(prediction.Id.value_or(""), prediction.Text.value_or(""),
         Common::Dtos::ParseStoredName<WinStatus>(prediction.Status));

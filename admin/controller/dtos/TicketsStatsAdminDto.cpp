@@ -32,7 +32,8 @@ TicketsStatsAdminDtoRef TicketsStatsAdminDto::FromDb(const Domain::DailyTicketSt
     std::vector<LockingTypeStatsAdminDtoRef> tiers;
     if (stats.StatsByLockingType)
         for (const auto& tier : *stats.StatsByLockingType) tiers.push_back(LockingTypeStatsAdminDto::FromDb(tier));
-    return std::make_shared<TicketsStatsAdminDto>(stats.LocalDateTime.ToLocalTime(), stats.TotalTickets, std::move(tiers));
+    return std::make_shared<TicketsStatsAdminDto>(
+        stats.LocalDateTime.ToLocalTime(), stats.TotalTickets, std::move(tiers));
 }
 
 Domain::DailyTicketStats TicketsStatsAdminDto::ToDb() const
@@ -49,7 +50,8 @@ TicketsStatsAdminDtoRef TicketsStatsAdminDto::FromTickets(std::span<const Ticket
     for (const auto& ticket : tickets)
         if (ticket) present.push_back(ticket);
     if (present.empty())
-        return std::make_shared<TicketsStatsAdminDto>(DateTime::Today(), 0, std::vector<LockingTypeStatsAdminDtoRef> {});
+        return std::make_shared<TicketsStatsAdminDto>(
+            DateTime::Today(), 0, std::vector<LockingTypeStatsAdminDtoRef> {});
 
     struct Counts {
         LockingType tier;
@@ -62,9 +64,14 @@ TicketsStatsAdminDtoRef TicketsStatsAdminDto::FromTickets(std::span<const Ticket
         if (found == tiers.end()) found = tiers.insert(tiers.end(), Counts { ticket->LockingType() });
         ++found->count;
         switch (ticket->Outcome()) {
-        case TicketOutcome::Won: ++found->wins; break;
-        case TicketOutcome::Lost: ++found->losses; break;
-        case TicketOutcome::Undefined: break;
+        case TicketOutcome::Won:
+            ++found->wins;
+            break;
+        case TicketOutcome::Lost:
+            ++found->losses;
+            break;
+        case TicketOutcome::Undefined:
+            break;
         }
     }
     std::vector<LockingTypeStatsAdminDtoRef> stats;

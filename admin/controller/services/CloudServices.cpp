@@ -28,7 +28,8 @@ std::string CloudServices::SimulationLogText(const Dtos::NotificationAdminDto& n
     text += "  Audience: " + Common::Dtos::EnumName(notification.Audience()) + "\n";
     text += "  LocalDateTime: " + notification.LocalDateTime().ToString(DefaultDateTimeForm) + "\n";
     text += std::string("  IsCloudSaved: ") + (isCloudSaved ? "True" : "False") + "\n";
-    text += "  UrlPayloads: " + nlohmann::json(notification.UrlPayloads()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text += "  UrlPayloads: " +
+        nlohmann::json(notification.UrlPayloads()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text += "\n  DeepLinkUrl: " + (deepLinkingData ? deepLinkingData->Url() : std::string("null"));
     return text;
 }

@@ -21,9 +21,9 @@ TEST_F(SpriteLookupTest, CountryCodeIgnoresCaseAndSurroundingBlanks)
     controller.countryImages.push_back(MakeSprite(" FR "));
     EXPECT_EQ(controller.SpriteByCountryCode(std::string("fr")), controller.countryImages.back());
 
-    for (const std::optional<std::string>& missing : { std::optional<std::string> {}, std::optional<std::string> { "" },
-             std::optional<std::string> { "   " }, std::optional<std::string> { "de" },
-             std::optional<std::string> { "g b" } })
+    for (const std::optional<std::string>& missing :
+        { std::optional<std::string> {}, std::optional<std::string> { "" }, std::optional<std::string> { "   " },
+            std::optional<std::string> { "de" }, std::optional<std::string> { "g b" } })
         EXPECT_EQ(controller.SpriteByCountryCode(missing), nullptr) << missing.value_or("(none)");
 }
 

@@ -27,13 +27,15 @@ CompetitionAdminDtoRef League(std::string id, std::string name, AdminTest::Sprit
         std::move(id), std::move(name), "England", "GB", "Europe", std::move(flag));
 }
 
-PredictionAdminDtoRef Pick(std::string id, WinStatus status = WinStatus::Undefined, LockingType tier = LockingType::Free)
+PredictionAdminDtoRef Pick(
+    std::string id, WinStatus status = WinStatus::Undefined, LockingType tier = LockingType::Free)
 {
     return std::make_shared<PredictionAdminDto>(id, "text " + id, status, tier);
 }
 
-MatchAdminDtoRef Fixture(std::string id, std::string matchId, AdminTest::DateTime start, PredictionList predictions = {},
-    SportType sport = SportType::Football, CompetitionAdminDtoRef competition = League("39", "Premier League"))
+MatchAdminDtoRef Fixture(std::string id, std::string matchId, AdminTest::DateTime start,
+    PredictionList predictions = {}, SportType sport = SportType::Football,
+    CompetitionAdminDtoRef competition = League("39", "Premier League"))
 {
     return std::make_shared<MatchAdminDto>(std::move(id), std::move(matchId), start, std::move(competition), sport,
         std::make_shared<TeamAdminDto>("1", "Home", 2), std::make_shared<TeamAdminDto>("2", "Away", 1),
@@ -122,9 +124,9 @@ TEST_F(MatchRecordsTest, ReadsStoredMatchInLocalTimeWithLenientNames)
 {
     SetZone("Europe/Bucharest");
     auto& controller = Controller();
-    Domain::Match stored("m1", "fixture-9", Utc(2026, 3, 29, 0, 30), Domain::Competition("39", "L", "England", "gb", "Europe"),
-        "tableTENNIS", Domain::Team("1", "Home", 3, "https://x/logo.png"), Domain::Team("2", "Away", 0, std::nullopt),
-        false,
+    Domain::Match stored("m1", "fixture-9", Utc(2026, 3, 29, 0, 30),
+        Domain::Competition("39", "L", "England", "gb", "Europe"), "tableTENNIS",
+        Domain::Team("1", "Home", 3, "https://x/logo.png"), Domain::Team("2", "Away", 0, std::nullopt), false,
         std::vector { Domain::Prediction("p1", "Over", "lockedwithvip", "WIN"),
             Domain::Prediction("p2", "Under", "Gold", "Maybe") });
 
@@ -204,7 +206,8 @@ TEST_F(MatchRecordsTest, WritesUtcNamesVipFlagAndNoImageAddress)
 
 TEST_F(MatchRecordsTest, ConvertsToTicketMatchWithoutSharing)
 {
-    auto match = Fixture("m", "f", Local(2026, 5, 10, 20), std::vector { Pick("a", WinStatus::Win, LockingType::LockedWithAd) });
+    auto match =
+        Fixture("m", "f", Local(2026, 5, 10, 20), std::vector { Pick("a", WinStatus::Win, LockingType::LockedWithAd) });
     auto ticketMatch = match->ToTicketMatch();
     EXPECT_EQ(ticketMatch->Id(), "m");
     EXPECT_FALSE(ticketMatch->IsLegacy());

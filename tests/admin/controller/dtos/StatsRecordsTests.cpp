@@ -39,15 +39,18 @@ MatchAdminDtoRef Game(SportType sport, std::vector<PredictionAdminDtoRef> predic
 {
     return std::make_shared<MatchAdminDto>("m" + std::to_string(++counter), "f", start,
         std::make_shared<CompetitionAdminDto>("1", "C", std::nullopt, std::nullopt, std::nullopt, nullptr), sport,
-        std::make_shared<TeamAdminDto>("1", "A", 0), std::make_shared<TeamAdminDto>("2", "B", 0), std::move(predictions));
+        std::make_shared<TeamAdminDto>("1", "A", 0), std::make_shared<TeamAdminDto>("2", "B", 0),
+        std::move(predictions));
 }
 
-TicketAdminDtoRef TicketOf(L tier, std::vector<W> statuses, AdminTest::DateTime start = AdminTest::Local(2026, 5, 10, 20))
+TicketAdminDtoRef TicketOf(
+    L tier, std::vector<W> statuses, AdminTest::DateTime start = AdminTest::Local(2026, 5, 10, 20))
 {
     std::vector<TicketPredictionAdminDtoRef> picks;
-    for (W status : statuses) picks.push_back(std::make_shared<TicketPredictionAdminDto>("p" + std::to_string(++counter), "t", status));
-    auto match = std::make_shared<TicketMatchAdminDto>("m" + std::to_string(++counter), start, nullptr,
-        SportType::Football, nullptr, nullptr, std::move(picks));
+    for (W status : statuses)
+        picks.push_back(std::make_shared<TicketPredictionAdminDto>("p" + std::to_string(++counter), "t", status));
+    auto match = std::make_shared<TicketMatchAdminDto>(
+        "m" + std::to_string(++counter), start, nullptr, SportType::Football, nullptr, nullptr, std::move(picks));
     return std::make_shared<TicketAdminDto>("t" + std::to_string(++counter), "T", tier, std::vector { match });
 }
 
@@ -118,8 +121,8 @@ TEST_F(StatsRecordsTest, StoredFormsKeepLossesAndRecomputeTheDay)
 {
     SetZone("America/Sao_Paulo");
     auto record = std::make_shared<DailyStatsAdminDto>(Local(2025, 3, 7, 15, 40), 3, 5,
-        std::vector { std::make_shared<SportTypeStatsAdminDto>(SportType::Hockey, 3, 5,
-            std::vector { Tier(L::LockedWithAd, 2, 1, 2) }) });
+        std::vector { std::make_shared<SportTypeStatsAdminDto>(
+            SportType::Hockey, 3, 5, std::vector { Tier(L::LockedWithAd, 2, 1, 2) }) });
     EXPECT_EQ(record->Id(), "07-03-2025");
     EXPECT_EQ(record->LocalDateTime(), Local(2025, 3, 7));
 
@@ -146,7 +149,8 @@ TEST_F(StatsRecordsTest, StoredFormsKeepLossesAndRecomputeTheDay)
     EXPECT_EQ(sport->SportType(), SportType::Football);
     EXPECT_TRUE(sport->StatsByLockingType().empty());
 
-    auto tickets = std::make_shared<TicketsStatsAdminDto>(Local(2025, 3, 7, 23, 59), 2, std::vector { Tier(L::Free, 1, 1, 0) });
+    auto tickets =
+        std::make_shared<TicketsStatsAdminDto>(Local(2025, 3, 7, 23, 59), 2, std::vector { Tier(L::Free, 1, 1, 0) });
     auto ticketsBack = TicketsStatsAdminDto::FromDb(
         Domain::FromDocument<Domain::DailyTicketStats>(Domain::ToDocument(tickets->ToDb())));
     EXPECT_EQ(ticketsBack->Id(), "07-03-2025");
@@ -157,7 +161,8 @@ TEST_F(StatsRecordsTest, StoredFormsKeepLossesAndRecomputeTheDay)
 TEST_F(StatsRecordsTest, ClonesShareNothing)
 {
     auto day = std::make_shared<DailyStatsAdminDto>(Local(2025, 3, 7, 15), 1, 1,
-        std::vector { std::make_shared<SportTypeStatsAdminDto>(SportType::Box, 1, 1, std::vector { Tier(L::Free, 1, 0, 0) }) });
+        std::vector {
+            std::make_shared<SportTypeStatsAdminDto>(SportType::Box, 1, 1, std::vector { Tier(L::Free, 1, 0, 0) }) });
     auto copy = day->Clone();
     EXPECT_EQ(copy->Id(), "07-03-2025");
     EXPECT_NE(copy->Stats()[0], day->Stats()[0]);
@@ -196,8 +201,9 @@ TEST_F(StatsRecordsTest, PredictionAndTicketSummaryTexts)
         Game(SportType::Tennis, {}),
     };
     auto summary = MatchAdminDto::ToSummaryDto(matches);
-    EXPECT_EQ(summary.FreeText(), "Free: <color=#05E200FF>6</color>\n<color=#05E200>WR: 75%</color>\n3/4"
-                                  "<color=#AA5FFF>  U: 2</color>");
+    EXPECT_EQ(summary.FreeText(),
+        "Free: <color=#05E200FF>6</color>\n<color=#05E200>WR: 75%</color>\n3/4"
+        "<color=#AA5FFF>  U: 2</color>");
     EXPECT_EQ(summary.AdsText(), "Ads: <color=#FA2229FF>0</color>\n<color=#05E200>WR: 0%</color>\n0/0");
     EXPECT_EQ(summary.VipText(), "Vip: <color=#FFC44BFF>1</color>\n<color=#05E200>WR: 0%</color>\n0/1");
     EXPECT_EQ(summary.TotalText(), "Total: 7\n<color=#05E200>WR: 60%</color>\n3/5<color=#AA5FFF>  U: 2</color>");
@@ -206,11 +212,12 @@ TEST_F(StatsRecordsTest, PredictionAndTicketSummaryTexts)
     EXPECT_EQ(empty.FreeText(), "Free: <color=#05E200FF>0</color>\n<color=#05E200>WR: 0%</color>\n0/0");
     EXPECT_EQ(empty.TotalText(), "Total: 0\n<color=#05E200>WR: 0%</color>\n0/0");
 
-    std::vector<TicketAdminDtoRef> tickets { TicketOf(L::LockedWithAd, { W::Win }), TicketOf(L::LockedWithAd, { W::Loss }),
-        TicketOf(L::LockedWithAd, { W::Win, W::Undefined }) };
+    std::vector<TicketAdminDtoRef> tickets { TicketOf(L::LockedWithAd, { W::Win }),
+        TicketOf(L::LockedWithAd, { W::Loss }), TicketOf(L::LockedWithAd, { W::Win, W::Undefined }) };
     auto ticketSummary = TicketAdminDto::ToSummaryDto(tickets);
-    EXPECT_EQ(ticketSummary.AdsText(), "Ads: <color=#FA2229FF>3</color>\n<color=#05E200>WR: 50%</color>\n1/2"
-                                       "<color=#AA5FFF>  U: 1</color>");
+    EXPECT_EQ(ticketSummary.AdsText(),
+        "Ads: <color=#FA2229FF>3</color>\n<color=#05E200>WR: 50%</color>\n1/2"
+        "<color=#AA5FFF>  U: 1</color>");
     EXPECT_EQ(ticketSummary.TotalText(), "Total: 3\n<color=#05E200>WR: 50%</color>\n1/2<color=#AA5FFF>  U: 1</color>");
 }
 
@@ -223,11 +230,13 @@ TEST_F(StatsRecordsTest, PeriodSummaryTexts)
     std::vector<DailyStatsAdminDtoRef> days { dayOf({ Tier(L::Free, 2, 1, 0), Tier(L::LockedWithVip, 0, 0, 4) }),
         dayOf({ Tier(L::Free, 1, 0, 2) }) };
     auto summary = DailyStatsAdminDto::ToSummaryDto(days);
-    EXPECT_EQ(summary.FreeText(), "Free: <color=#05E200FF>6</color>\n<color=#05E200>WR: 75%</color>\n3/4\n"
-                                  "<color=#AA5FFF>U: 2</color>\n");
+    EXPECT_EQ(summary.FreeText(),
+        "Free: <color=#05E200FF>6</color>\n<color=#05E200>WR: 75%</color>\n3/4\n"
+        "<color=#AA5FFF>U: 2</color>\n");
     EXPECT_EQ(summary.AdsText(), "Ads: 0");
-    EXPECT_EQ(summary.VipText(), "Vip: <color=#FFC44BFF>4</color>\n<color=#05E200>WR: 0%</color>\n0/0\n"
-                                 "<color=#AA5FFF>U: 4</color>\n");
+    EXPECT_EQ(summary.VipText(),
+        "Vip: <color=#FFC44BFF>4</color>\n<color=#05E200>WR: 0%</color>\n0/0\n"
+        "<color=#AA5FFF>U: 4</color>\n");
     EXPECT_EQ(summary.TotalText(), "Total: 10\n<color=#05E200>WR: 75%</color>\n3/4\n<color=#AA5FFF>  U: 6</color>\n");
 
     auto none = DailyStatsAdminDto::ToSummaryDto({});
@@ -239,8 +248,8 @@ TEST_F(StatsRecordsTest, PeriodSummaryTexts)
     EXPECT_EQ(bare.VipText(), "Vip: 0");
     EXPECT_EQ(bare.TotalText(), "Total: 0\n<color=#05E200>WR: 0%</color>\n0/0\n");
 
-    auto ticketDays = TicketsStatsAdminDto::ToSummaryDto(std::vector {
-        std::make_shared<TicketsStatsAdminDto>(Local(2026, 5, 10), 2, std::vector { Tier(L::LockedWithAd, 1, 1, 0) }) });
+    auto ticketDays = TicketsStatsAdminDto::ToSummaryDto(std::vector { std::make_shared<TicketsStatsAdminDto>(
+        Local(2026, 5, 10), 2, std::vector { Tier(L::LockedWithAd, 1, 1, 0) }) });
     EXPECT_EQ(ticketDays.AdsText(), "Ads: <color=#FA2229FF>2</color>\n<color=#05E200>WR: 50%</color>\n1/2\n");
     EXPECT_EQ(ticketDays.FreeText(), "Free: 0");
     EXPECT_EQ(ticketDays.TotalText(), "Total: 2\n<color=#05E200>WR: 50%</color>\n1/2\n");

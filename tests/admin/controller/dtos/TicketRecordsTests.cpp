@@ -84,8 +84,8 @@ TEST_F(TicketRecordsTest, UpdateKeepsOnlyStillSelectedPredictions)
     auto held = Leg("m", Local(2026, 5, 10, 18), std::vector { Pick("A"), Pick("B") });
     auto ticket = Ticket({ held });
 
-    auto edited = Leg("m", Local(2026, 5, 10, 20), std::vector { Pick("B", WinStatus::Win, "new B"), Pick("C"), Pick("D") },
-        SportType::Tennis, "40", "Renamed");
+    auto edited = Leg("m", Local(2026, 5, 10, 20),
+        std::vector { Pick("B", WinStatus::Win, "new B"), Pick("C"), Pick("D") }, SportType::Tennis, "40", "Renamed");
     ticket->AddOrUpdateMatch(edited);
     ASSERT_EQ(ticket->Matches().size(), 1u);
     EXPECT_EQ(ticket->Matches()[0], held) << "merged into the held match, not replaced";
@@ -127,7 +127,8 @@ TEST_F(TicketRecordsTest, OutcomeRule)
     EXPECT_EQ(Ticket({ leg({ W::Win }), leg({ W::Win, W::Win }) })->Outcome(), TicketOutcome::Won);
     EXPECT_EQ(Ticket({})->Outcome(), TicketOutcome::Won);
     EXPECT_EQ(Ticket({ leg({}) })->Outcome(), TicketOutcome::Won);
-    auto legacy = std::make_shared<TicketMatchAdminDto>("old", Local(2026, 5, 10, 18), std::vector<std::string> { "p" });
+    auto legacy =
+        std::make_shared<TicketMatchAdminDto>("old", Local(2026, 5, 10, 18), std::vector<std::string> { "p" });
     EXPECT_EQ(Ticket({ legacy })->Outcome(), TicketOutcome::Undefined);
 }
 
@@ -135,8 +136,9 @@ TEST_F(TicketRecordsTest, ReadsStoredTicketAndLegacyMatches)
 {
     SetZone("America/New_York");
     auto& controller = Controller();
-    Domain::TicketMatch full("m1", Utc(2026, 3, 8, 6, 30), Domain::Competition("39", "L", std::nullopt, "GB", std::nullopt),
-        "tennis", Domain::Team("1", "A", 0, std::nullopt), Domain::Team("2", "B", 0, std::nullopt),
+    Domain::TicketMatch full("m1", Utc(2026, 3, 8, 6, 30),
+        Domain::Competition("39", "L", std::nullopt, "GB", std::nullopt), "tennis",
+        Domain::Team("1", "A", 0, std::nullopt), Domain::Team("2", "B", 0, std::nullopt),
         { Domain::TicketPrediction("p1", "Over", "LOSS"), Domain::TicketPrediction("p2", "Under", "Pending") });
     Domain::TicketMatch legacy;
     legacy.Id = "m2";
@@ -219,8 +221,8 @@ TEST_F(TicketRecordsTest, CloneSharesNothingAndRecomputesThePeriod)
     copy->Matches()[0]->Predictions()->at(0)->SetStatus(WinStatus::Win);
     EXPECT_EQ(ticket->Matches()[0]->Predictions()->at(0)->Status(), WinStatus::Undefined);
 
-    auto bare = std::make_shared<TicketMatchAdminDto>("m", Local(2026, 5, 10), nullptr, SportType::Box, nullptr,
-        nullptr, std::nullopt);
+    auto bare = std::make_shared<TicketMatchAdminDto>(
+        "m", Local(2026, 5, 10), nullptr, SportType::Box, nullptr, nullptr, std::nullopt);
     ASSERT_TRUE(bare->Clone()->Predictions().has_value());
     EXPECT_TRUE(bare->Clone()->Predictions()->empty());
 }
@@ -260,7 +262,8 @@ TEST_F(TicketRecordsTest, DisplayGroupsBySportStartAndCompetition)
     auto earlyOther = Leg("y", Local(2026, 5, 10, 18), std::vector { Pick("b") }, SportType::Football, "2", "Beta");
     auto earlyLeague = Leg("x", Local(2026, 5, 10, 19), std::vector { Pick("c", WinStatus::Loss) }, SportType::Football,
         "1", "Alpha", flag);
-    auto tennis = Leg("w", Local(2026, 5, 10, 9), std::vector<TicketPredictionAdminDtoRef> {}, SportType::Tennis, "3", "Open");
+    auto tennis =
+        Leg("w", Local(2026, 5, 10, 9), std::vector<TicketPredictionAdminDtoRef> {}, SportType::Tennis, "3", "Open");
     auto unnamed = Leg("v", Local(2026, 5, 10, 9), std::vector { Pick("d") }, SportType::Football, "4", "");
     auto legacy = std::make_shared<TicketMatchAdminDto>("u", Local(2026, 5, 10, 9), std::vector<std::string> { "p" });
     auto ticket = Ticket({ tennis, lateLeague, unnamed, earlyOther, legacy, earlyLeague });
@@ -292,8 +295,9 @@ TEST_F(TicketRecordsTest, DisplayGroupsBySportStartAndCompetition)
 TEST_F(TicketRecordsTest, NotificationConversions)
 {
     SetZone("Europe/London");
-    Domain::Notification stored("n1", Utc(2026, 10, 25, 0, 30), "Title", "Body", Common::Dtos::NotificationAudience::Vip,
-        std::vector<Domain::OptionalText> { "https://b", "https://a" }, std::nullopt);
+    Domain::Notification stored("n1", Utc(2026, 10, 25, 0, 30), "Title", "Body",
+        Common::Dtos::NotificationAudience::Vip, std::vector<Domain::OptionalText> { "https://b", "https://a" },
+        std::nullopt);
     auto document = Domain::ToDocument(stored);
     document["Audience"] = Platform::Firebase::Firestore::FieldValue::String("vip");
 

@@ -19,8 +19,8 @@ protected:
     Dtos::NotificationAdminDtoRef Notification()
     {
         return std::make_shared<Dtos::NotificationAdminDto>("n-1", Dtos::NotificationAudience::Vip, "Goal!",
-            Local(2026, 5, 10, 21, 5, 9), "Five new tips", std::vector<std::string> { "https://a/1", "https://b/\"2\"" },
-            std::nullopt);
+            Local(2026, 5, 10, 21, 5, 9), "Five new tips",
+            std::vector<std::string> { "https://a/1", "https://b/\"2\"" }, std::nullopt);
     }
 };
 
@@ -37,15 +37,16 @@ TEST_F(CloudServicesTest, SendLogsTheNotificationAndSucceeds)
 
     auto entries = log.Messages(LogLevel::Info);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], "[SIMULATION] Push Notification Sent:\n"
-                          "  Id: n-1\n"
-                          "  Title: Goal!\n"
-                          "  Message: Five new tips\n"
-                          "  Audience: Vip\n"
-                          "  LocalDateTime: 05/10/2026 21:05:09\n"
-                          "  IsCloudSaved: True\n"
-                          "  UrlPayloads: [\"https://a/1\",\"https://b/\\\"2\\\"\"]\n"
-                          "  DeepLinkUrl: " +
+    EXPECT_EQ(entries[0],
+        "[SIMULATION] Push Notification Sent:\n"
+        "  Id: n-1\n"
+        "  Title: Goal!\n"
+        "  Message: Five new tips\n"
+        "  Audience: Vip\n"
+        "  LocalDateTime: 05/10/2026 21:05:09\n"
+        "  IsCloudSaved: True\n"
+        "  UrlPayloads: [\"https://a/1\",\"https://b/\\\"2\\\"\"]\n"
+        "  DeepLinkUrl: " +
             link.Url());
     EXPECT_FALSE(link.Url().empty());
 }
@@ -59,8 +60,8 @@ TEST_F(CloudServicesTest, LogTextWithoutDeepLinkOrUrl)
     EXPECT_TRUE(text.ends_with("DeepLinkUrl: null"));
 
     // A link whose id was not usable has no URL and adds nothing after the label.
-    auto withEmptyLink = Services::CloudServices::SimulationLogText(
-        *notification, false, DeepLinkingData(DeepLinkingType::Tickets, ""));
+    auto withEmptyLink =
+        Services::CloudServices::SimulationLogText(*notification, false, DeepLinkingData(DeepLinkingType::Tickets, ""));
     EXPECT_TRUE(withEmptyLink.ends_with("\n  DeepLinkUrl: ")) << withEmptyLink;
 }
 

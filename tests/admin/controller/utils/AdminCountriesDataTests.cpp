@@ -25,8 +25,8 @@ TEST(AdminCountriesDataTest, HoldsTheStandardCodesInOrderThenFourMore)
 
     EXPECT_EQ(rows.front().Code, "AD");
     EXPECT_EQ(rows[245].Code, "ZW");
-    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.begin() + 246,
-        [](const auto& left, const auto& right) { return left.Code < right.Code; }));
+    EXPECT_TRUE(std::is_sorted(
+        rows.begin(), rows.begin() + 246, [](const auto& left, const auto& right) { return left.Code < right.Code; }));
     std::vector<std::string> tail;
     for (std::size_t i = 246; i < rows.size(); ++i) tail.emplace_back(rows[i].Code);
     EXPECT_EQ(tail, (std::vector<std::string> { "XK", "PS", "TW", "GS" }));
