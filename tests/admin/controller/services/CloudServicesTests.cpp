@@ -77,3 +77,14 @@ TEST_F(CloudServicesTest, CancelledSendFaultsAndLogsNothing)
     EXPECT_THROW((void)task.GetResult(), Platform::Tasks::OperationCanceledException);
     EXPECT_TRUE(log.Messages(LogLevel::Info).empty());
 }
+
+TEST_F(CloudServicesTest, SendWithoutNotificationFaultsInsteadOfCrashing)
+{
+    LogCapture log;
+    Services::CloudServices service;
+    auto task = service.SendCloudPushNotification(nullptr, false, std::nullopt, {});
+    Platform::Engine::Engine::RunUntil([&] { return task.IsCompleted(); }, 1.0);
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW((void)task.GetResult(), std::invalid_argument);
+    EXPECT_TRUE(log.Messages(LogLevel::Info).empty());
+}
