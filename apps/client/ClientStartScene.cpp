@@ -55,8 +55,7 @@ void BuildStartScene(Platform::Engine::Scene&)
     repository->countryImages = ClientApp::Repository::Pictures::ClientPictures::CountryImages();
     repository->regionImages = ClientApp::Repository::Pictures::ClientPictures::RegionImages();
 
-    // Until the other services exist, scripted ones stand in for them (DeepLinking at once, Notifications
-    // after a delay).
+    // DeepLinking and Notifications are scripted services (one reports at once, the other after a delay).
     AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
     AddScriptedService<7>(ServiceType::Notifications, Behaviour::SucceedLater, services)->delay = 0.2;
 
@@ -74,7 +73,7 @@ void BuildStartScene(Platform::Engine::Scene&)
     initializer->mandatoryServices = { ServiceType::Firebase, ServiceType::RemoteConfig,
         ServiceType::ClientRepository };
 
-    // Scene-bound handlers; the loading screen and the navigation bar will take these places.
+    // Scene-bound handlers that log the two steps of the start-up.
     static Platform::Engine::Connection mandatory;
     static Platform::Engine::Connection all;
     mandatory = initializer->onMandatoryServicesInitialised.Connect(

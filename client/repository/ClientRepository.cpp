@@ -221,8 +221,7 @@ Platform::UI::SpriteRef ClientRepository::FindPicture(
 
 Platform::UI::SpriteRef ClientRepository::SpriteBySportType(Common::Dtos::SportType type) const
 {
-    auto name = Common::Dtos::SportTypeIcon::Find(iconsBySportType, type);
-    return name ? Platform::UI::Sprites::Get(*name) : nullptr;
+    return Common::Dtos::SportTypeIcon::Find(iconsBySportType, type);
 }
 
 Platform::UI::SpriteRef ClientRepository::SpriteByCountryCode(std::string_view countryCodeIso2Letters) const

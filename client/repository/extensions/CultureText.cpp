@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace ClientApp::Repository::Extensions {
 
@@ -35,7 +36,11 @@ std::string EffectiveLocale()
 {
     auto& state = State();
     if (state.chosen) return *state.chosen;
-    return icu::Locale::getDefault().getName();
+    // Without LANG the process's locale is "en_US_POSIX", whose collation is byte order; the root order
+    // is the neutral culture's.
+    const icu::Locale& locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getVariant()) == "POSIX") return "root";
+    return locale.getName();
 }
 
 // The collator of the current culture; null only when ICU has none at all (then texts compare by bytes).

@@ -4,8 +4,8 @@
 // language) and the case-insensitive matching of search words (Unicode case folding, so "Straße" matches
 // "STRASSE" and "Ölçek" matches "ölçek").
 //
-// The culture is the process's locale (LANG / LC_ALL as ICU reads it) unless a test or the settings choose
-// one. Main thread only; the collator is made once per culture.
+// The culture is the process's locale (LANG / LC_ALL as ICU reads it; the neutral root order when none is
+// set) unless a test or the settings choose one. Main thread only; the collator is made once per culture.
 
 #include <string>
 #include <string_view>

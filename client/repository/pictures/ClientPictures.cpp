@@ -21,7 +21,7 @@ std::vector<Common::Dtos::SportTypeIcon> ClientPictures::SportIcons()
 {
     std::vector<Common::Dtos::SportTypeIcon> icons;
     for (SportType type : BrimwoodFramework::Utility::EnumValues<SportType>())
-        icons.emplace_back(type, BrimwoodFramework::Utility::EnumToString(type));
+        icons.emplace_back(type, Platform::UI::Sprites::Get(BrimwoodFramework::Utility::EnumToString(type)));
     return icons;
 }
 

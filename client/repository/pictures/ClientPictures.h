@@ -1,7 +1,8 @@
 #pragma once
 
 // The client's picture tables as the start scene configures them:
-// - sport icons: our own SVGs under data/sprites/, named by the SportType name ("Football");
+// - sport icons: our own SVGs under data/sprites/, named by the SportType name ("Football"), loaded when
+//   the table is made (ten small drawings);
 // - region pictures: our own SVGs under data/sprites/, named by the region text that competitions carry
 //   ("Europe", "North America");
 // - country flags: one entry for every ISO 3166-1 alpha-2 code (Debian's iso-codes list, plus any other

@@ -33,8 +33,9 @@ TEST_F(ClientPicturesTest, EverySportAndRegionHasOneOfOurIcons)
     auto icons = ClientPictures::SportIcons();
     ASSERT_EQ(icons.size(), BrimwoodFramework::Utility::EnumCount<Common::Dtos::SportType>());
     for (auto& icon : icons) {
-        auto sprite = Sprites::Get(icon.Sprite());
-        ASSERT_NE(sprite, nullptr) << icon.Sprite();
+        const auto& sprite = icon.Sprite();
+        ASSERT_NE(sprite, nullptr) << BrimwoodFramework::Utility::EnumToString(icon.SportType());
+        EXPECT_EQ(sprite->name(), BrimwoodFramework::Utility::EnumToString(icon.SportType()));
         EXPECT_TRUE(sprite->isVector());
         EXPECT_EQ(sprite->size().x, 48);
     }

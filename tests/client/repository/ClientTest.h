@@ -61,8 +61,8 @@ protected:
         flagDe = MakeSprite("test/de");
         flagGb = MakeSprite("test/gb");
         europe = MakeSprite("test/Europe");
-        repository->iconsBySportType = { { Common::Dtos::SportType::Football, "test/Football" },
-            { Common::Dtos::SportType::Tennis, "test/Tennis" } };
+        repository->iconsBySportType = { { Common::Dtos::SportType::Football, football },
+            { Common::Dtos::SportType::Tennis, tennis } };
         repository->countryImages = { NamedPicture("de", "test/de"), NamedPicture("gb", "test/gb") };
         repository->regionImages = { NamedPicture("Europe", "test/Europe") };
         return repository;

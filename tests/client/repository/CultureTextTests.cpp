@@ -26,6 +26,9 @@ TEST_F(CultureTextTest, NamesOrderByTheCulturesCollator)
     EXPECT_LT(CultureText::Compare("liga", "Major League"), 0);
     EXPECT_LT(CultureText::Compare("a", "B"), 0);
     EXPECT_EQ(CultureText::Compare("Cup", "Cup"), 0);
+    // The neutral order when the process has no culture: letter case does not come first.
+    CultureText::SetCurrentCulture("root");
+    EXPECT_LT(CultureText::Compare("ajax", "Bayern"), 0);
     // Swedish puts Ä after Z.
     CultureText::SetCurrentCulture("sv-SE");
     EXPECT_GT(CultureText::Compare("Ärzte Cup", "Zeta"), 0);
