@@ -74,7 +74,7 @@ int RunHost(IHostSurface& surface, const HostOptions& options)
 
     HeadlessHost host(surface, 1.0 / 60.0, HeadlessHost::Pacing::RealTime);
     if (options.script.empty()) {
-        host.RunFrames(options.seconds);
+        host.RunFrames(options.seconds.value_or(5));
         std::cout << surface.Dump();
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "platform/host/HostSurface.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,7 +24,8 @@ struct HostOptions {
     bool headless { false };
     bool window { false };
     std::string script;
-    double seconds { 5 };
+    // How long a headless run without a script lasts; unset means the program's default (5 s in RunHost).
+    std::optional<double> seconds;
     std::string title { "Zentor" };
 };
 
