@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)DeepLinkingUrls::ParseQueryParams(text);
     if (UnescapeDataString(text).size() > text.size()) std::abort();
-    (void)IsGuid(text);
+    // A link the app builds for an identifier reads back as that identifier.
+    if (IsGuid(text) && DeepLinkingUrls::IsValidDocumentId(text)) {
+        for (auto type : { DeepLinkingUrls::DeepLinkingType::Matches, DeepLinkingUrls::DeepLinkingType::Tickets }) {
+            auto link = DeepLinkingUrls::ExtractDeepLinkingData(DeepLinkingUrls::CreateDeepLinkingUrl(type, text));
+            if (!link || link->Type() != type || link->Id() != text) std::abort();
+        }
+    }
     return 0;
 }
