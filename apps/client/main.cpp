@@ -58,8 +58,9 @@ int main(int argc, char** argv)
     }
     auto options = std::get<Platform::Host::HostOptions>(parsed);
     if (options.help) {
-        std::cout << kProgram << ": the Zentor client app. Headless it plays its start scene and prints how long "
-                                 "that took, then runs the script or the --seconds given.\n"
+        std::cout << kProgram
+                  << ": the Zentor client app. Headless it plays its start scene and prints how long "
+                     "that took, then runs the script or the --seconds given.\n"
                   << Platform::Host::HostUsage(kProgram);
         return 0;
     }

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < keys.size(); ++k) {
         auto& key = keys[k];
         auto& read = before[k];
-        if (PlayerPrefs::HasKey(key) != read.has || PlayerPrefs::GetInt(key, -7) != read.i
-            || PlayerPrefs::GetFloat(key, -7.5f) != read.f || PlayerPrefs::GetString(key, "none") != read.s)
+        if (PlayerPrefs::HasKey(key) != read.has || PlayerPrefs::GetInt(key, -7) != read.i ||
+            PlayerPrefs::GetFloat(key, -7.5f) != read.f || PlayerPrefs::GetString(key, "none") != read.s)
             std::abort();
     }
     PlayerPrefs::Open("");

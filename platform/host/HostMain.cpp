@@ -15,15 +15,16 @@ namespace Platform::Host {
 
 std::string HostUsage(std::string_view program)
 {
-    std::string name(program);
-    return "usage: " + name + " [--headless] [--script FILE] [--seconds N] [--window]\n"
-           "  (no options)     a window when there is a display, else as --headless\n"
-           "  --headless       no window: the scene runs for --seconds and its outline is printed\n"
-           "  --script FILE    headless, running the script's commands (wait, tap, drag, scroll, type, key,\n"
-           "                   screenshot, dump, expect-text, background)\n"
-           "  --seconds N      how long a headless run without a script lasts (default 5)\n"
-           "  --window         a window even when DISPLAY is unset\n"
-           "  --help           this text\n";
+    static constexpr const char* options =
+        " [--headless] [--script FILE] [--seconds N] [--window]\n"
+        "  (no options)     a window when there is a display, else as --headless\n"
+        "  --headless       no window: the scene runs for --seconds and its outline is printed\n"
+        "  --script FILE    headless, running the script's commands (wait, tap, drag, scroll,\n"
+        "                   type, key, screenshot, dump, expect-text, background)\n"
+        "  --seconds N      how long a headless run without a script lasts (default 5)\n"
+        "  --window         a window even when DISPLAY is unset\n"
+        "  --help           this text\n";
+    return "usage: " + std::string(program) + options;
 }
 
 std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv)
@@ -46,12 +47,13 @@ std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv)
             std::string_view text = argv[++i];
             double value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)
-                || value < 0)
+            if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+                value < 0)
                 return "--seconds needs a finite number of seconds, 0 or more (not '" + EscapeForMessage(text) + "')";
             options.seconds = value;
         } else {
-            return "unknown option " + EscapeForMessage(arg) + " (use --headless, --script FILE, --seconds N, --window, --help)";
+            return "unknown option " + EscapeForMessage(arg) +
+                " (use --headless, --script FILE, --seconds N, --window, --help)";
         }
     }
     if (options.window && options.headless) return std::string("--window cannot go with --headless or --script");

@@ -109,8 +109,7 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
         if (verb == "wait" || verb == "background") {
             auto seconds = number(nextWord(rest));
             if (!seconds || *seconds < 0) return fail(std::string(verb) + " needs a number of seconds");
-            if (*seconds > kMaxSeconds)
-                return fail(std::string(verb) + " takes at most 3600 seconds (one hour)");
+            if (*seconds > kMaxSeconds) return fail(std::string(verb) + " takes at most 3600 seconds (one hour)");
             if (!rest.empty()) return leftOver(rest);
             command.kind = verb == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Background;
             command.seconds = *seconds;

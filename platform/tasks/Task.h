@@ -173,7 +173,8 @@ private:
         bool await_ready() const noexcept { return !task || task.done(); }
         void await_suspend(std::coroutine_handle<> awaiting) const noexcept
         {
-            if (task.promise().continuation) Detail::Misused("a task is awaited twice (a task is awaited at most once)");
+            if (task.promise().continuation)
+                Detail::Misused("a task is awaited twice (a task is awaited at most once)");
             task.promise().continuation = awaiting;
         }
         decltype(auto) await_resume() const

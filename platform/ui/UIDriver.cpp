@@ -211,7 +211,8 @@ UIDriver::Gesture UIDriver::Tap(std::string_view path, double frameSeconds)
 
 UIDriver::Gesture UIDriver::Drag(std::string_view path, float dx, float dy, int steps, double frameSeconds)
 {
-    if (!std::isfinite(dx) || !std::isfinite(dy)) return { false, "the drag distance is not a finite number", {}, false };
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return { false, "the drag distance is not a finite number", {}, false };
     dx = std::clamp(dx, -kMaxPixels, kMaxPixels);
     dy = std::clamp(dy, -kMaxPixels, kMaxPixels);
     Render::Point center;

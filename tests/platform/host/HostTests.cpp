@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
+#include <unistd.h>
 
 using namespace Platform::Host;
 
@@ -178,7 +178,9 @@ TEST(Script, FilesThatAreFoldersMissingOrUnreadableAreErrors)
     EXPECT_EQ(error(good), "");
     EXPECT_EQ(error(bad), "script " + bad + " line 2: unknown command 'fly'");
     EXPECT_EQ(error(folder.string()), "cannot read script " + folder.string() + ": it is a folder");
-    EXPECT_EQ(error((folder / "none.txt").string()).rfind("cannot read script " + (folder / "none.txt").string() + ": ", 0), 0u);
+    EXPECT_EQ(
+        error((folder / "none.txt").string()).rfind("cannot read script " + (folder / "none.txt").string() + ": ", 0),
+        0u);
     // Root reads every file whatever its permissions; the case only means something for other users.
     if (::geteuid() != 0) EXPECT_EQ(error(locked), "cannot read script " + locked + ": Permission denied");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);

@@ -128,7 +128,10 @@ TEST_F(InputFieldTest, TextTypedAtTheCaretFollowsTheRulesOfTheWholeText)
         { InputField::ContentType::EmailAddress, "ann.lee", 3, ".b@", "annb@.lee", 5 },
         { InputField::ContentType::EmailAddress, "ann.lee", 4, ".x", "ann.xlee", 5 },
         { InputField::ContentType::EmailAddress, "a@b", 1, "@c", "ac@b", 2 },
-        { InputField::ContentType::Standard, "día", 2, "\xC3\xB1\xF0\x9F\x98\x80", "dí\xC3\xB1\xF0\x9F\x98\x80" "a", 4 },
+        { InputField::ContentType::Standard, "día", 2, "\xC3\xB1\xF0\x9F\x98\x80",
+            "dí\xC3\xB1\xF0\x9F\x98\x80"
+            "a",
+            4 },
     };
     for (const auto& c : cases) {
         field->SetContentType(InputField::ContentType::Standard);

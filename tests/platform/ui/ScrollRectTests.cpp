@@ -232,8 +232,8 @@ TEST_F(ScrollRectTest, NonFiniteAndHugeInputNeverMakesAPositionNaNOrInfinite)
             allFinite = allFinite && std::isfinite(v);
     };
     scroll->onValueChanged.AddListener([&](Vector2) { check(); });
-    for (auto type :
-        { ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Unrestricted, ScrollRect::MovementType::Clamped }) {
+    for (auto type : { ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Unrestricted,
+             ScrollRect::MovementType::Clamped }) {
         scroll->SetMovementType(type);
         scroll->SetHorizontal(true);
         for (float steps : { nan, inf, -inf, 1e30f, -1e30f, 3e38f }) {
@@ -242,7 +242,8 @@ TEST_F(ScrollRectTest, NonFiniteAndHugeInputNeverMakesAPositionNaNOrInfinite)
             Frame(3);
             check();
         }
-        for (Vector2 to : { Vector2 { 500, nan }, Vector2 { inf, 1000 }, Vector2 { 500, 1e30f }, Vector2 { -3e38f, 3e38f } }) {
+        for (Vector2 to :
+            { Vector2 { 500, nan }, Vector2 { inf, 1000 }, Vector2 { 500, 1e30f }, Vector2 { -3e38f, 3e38f } }) {
             Drag({ 500, 1000 }, { 0, 100 }, 3, false);
             UIDriver::PointerMove({ to.x, to.y });
             Input::InjectPointerMove(to);

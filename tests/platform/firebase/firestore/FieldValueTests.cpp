@@ -98,8 +98,8 @@ TEST(FieldValueTest, DamagedBytesFailWithDataLoss)
 
     // Values the stored form cannot hold: a timestamp far outside the cloud's range (its conversion to
     // seconds used to overflow), one just past the range, and an integer wider than 64 bits.
-    EXPECT_EQ(code(std::string("\x01\x01\x01\x61\x05\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 15)),
-        ErrorCode::DataLoss);
+    EXPECT_EQ(
+        code(std::string("\x01\x01\x01\x61\x05\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 15)), ErrorCode::DataLoss);
     auto timestampField = [](std::int64_t micros) {
         std::string out("\x01\x01\x01t\x05", 5);
         auto zigzagged = (static_cast<std::uint64_t>(micros) << 1) ^ static_cast<std::uint64_t>(micros >> 63);
@@ -112,8 +112,7 @@ TEST(FieldValueTest, DamagedBytesFailWithDataLoss)
     EXPECT_EQ(code(timestampField(kMinMicros)), ErrorCode::Ok);
     EXPECT_EQ(code(timestampField(kMaxMicros + 1)), ErrorCode::DataLoss);
     EXPECT_EQ(code(timestampField(kMinMicros - 1)), ErrorCode::DataLoss);
-    EXPECT_EQ(code(std::string("\x01\x01\x01i\x03\xff\xff\xff\xff\xff\xff\xff\xff\xff\x02", 15)),
-        ErrorCode::DataLoss);
+    EXPECT_EQ(code(std::string("\x01\x01\x01i\x03\xff\xff\xff\xff\xff\xff\xff\xff\xff\x02", 15)), ErrorCode::DataLoss);
     MapFieldValue extremes { { "min", FieldValue::Integer(std::numeric_limits<std::int64_t>::min()) },
         { "max", FieldValue::Integer(std::numeric_limits<std::int64_t>::max()) } };
     EXPECT_EQ(Internal::DecodeFields(Internal::EncodeFields(extremes)), extremes);
