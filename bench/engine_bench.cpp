@@ -6,6 +6,8 @@
 #include "platform/engine/Log.h"
 #include "platform/tasks/Scheduler.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace Platform::Engine;
@@ -53,4 +55,7 @@ void FrameStep(benchmark::State& state)
 
 BENCHMARK(FrameStep)->Args({ 1000, 100 })->Args({ 0, 0 })->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// A frame of the populated scene stays under 0.1 ms.
+ZENTOR_GOAL(frame_step, "FrameStep/1000/100", "", 0.1);
+
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

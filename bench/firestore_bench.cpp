@@ -12,6 +12,8 @@
 #include "platform/firebase/firestore/internal/QueryEvaluator.h"
 #include "platform/firebase/firestore/internal/SqliteStore.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -164,4 +166,4 @@ BENCHMARK(DayQueryApi)->Name("DayQuery/Api")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Batch500)->Unit(benchmark::kMillisecond);
 BENCHMARK(Batch500Api)->Name("Batch500/Api")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -4,6 +4,7 @@
 //   TypeLongText    the same text in events of 1,000 characters, typed at the end of what is already there;
 //   TypeInTheMiddle the same events, each at the middle of the value (the caret moved there first).
 
+#include "bench/support/Goals.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
@@ -59,6 +60,8 @@ void BM_PasteLongText(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Characters);
 }
 BENCHMARK(BM_PasteLongText)->Unit(benchmark::kMillisecond);
+// Linear: a few milliseconds for the whole paste (re-converting the value per character took minutes).
+ZENTOR_GOAL(input_paste_200k, "BM_PasteLongText", "", 50);
 
 void BM_TypeLongText(benchmark::State& state)
 {
@@ -73,6 +76,7 @@ void BM_TypeLongText(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Characters);
 }
 BENCHMARK(BM_TypeLongText)->Unit(benchmark::kMillisecond);
+ZENTOR_GOAL(input_type_200k, "BM_TypeLongText", "", 500);
 
 void BM_TypeInTheMiddle(benchmark::State& state)
 {
@@ -93,4 +97,4 @@ BENCHMARK(BM_TypeInTheMiddle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -4,6 +4,8 @@
 
 #include "platform/render/Painter.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -73,4 +75,4 @@ BENCHMARK(BM_RectsAndKeptLayouts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

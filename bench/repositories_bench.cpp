@@ -11,6 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/firebase/firestore/Firestore.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -138,4 +140,4 @@ BENCHMARK(BulkDeleteTenThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -5,6 +5,8 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -52,4 +54,4 @@ BENCHMARK(ShortTweenChurn);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -20,6 +20,8 @@
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UISystem.h"
 
+#include "bench/support/Goals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -146,4 +148,4 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -2,8 +2,10 @@
 // a display (or with --window), headless otherwise (or with --headless / --script). A headless run first
 // plays the start scene on the virtual clock until the services initializer is done and prints how long it
 // took; then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed.
+// Besides the host's options the client takes --reset-demo (the demo data is published anew).
 
 #include "apps/client/ClientStartScene.h"
+#include "client/demo/DemoDataPublisher.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,11 +15,15 @@
 #include "platform/host/HostMain.h"
 #include "platform/host/UiSurface.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <variant>
+#include <vector>
 
 using namespace Platform::Engine;
 
@@ -47,11 +53,48 @@ bool RunStartScene()
     return done;
 }
 
+// The embedded default: a first start on an empty cloud folder publishes a week of demo data before the
+// start scene reads the cloud ("--reset-demo" replaces it). A failure is reported and the app starts on
+// whatever the cloud holds. Frames advance by the real time that passed, since the databases answer in real
+// time.
+void PrepareDemoData(bool reset)
+{
+    using namespace Client::Demo;
+    auto task = DemoDataPublisher::PublishAsync(reset ? DemoDataMode::Replace : DemoDataMode::PublishIfMissing);
+    auto last = std::chrono::steady_clock::now();
+    const auto deadline = last + std::chrono::seconds(60);
+    while (!task.IsCompleted() && last < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        auto now = std::chrono::steady_clock::now();
+        Engine::Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    if (!task.IsCompleted()) {
+        std::fprintf(stderr, "Demo data: publishing did not finish within 60 s.\n");
+        return;
+    }
+    auto result = task.GetResult();
+    if (result.IsFailure())
+        std::fprintf(
+            stderr, "%s %s\n", result.FirstError().TitleText().c_str(), result.FirstError().MessageText().c_str());
+    else if (result.Value().Action == DemoDataAction::Published)
+        std::printf("%s\n", result.Value().Summary().c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    auto parsed = Platform::Host::ParseHostOptions(argc, argv);
+    // The client's own option; the rest are the host's.
+    bool resetDemo = false;
+    std::vector<char*> hostArgs;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string_view(argv[i]) == "--reset-demo")
+            resetDemo = true;
+        else
+            hostArgs.push_back(argv[i]);
+    }
+    auto parsed = Platform::Host::ParseHostOptions(int(hostArgs.size()), hostArgs.data());
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << kProgram << ": " << *error << "\n" << Platform::Host::HostUsage(kProgram);
         return 2;
@@ -61,12 +104,14 @@ int main(int argc, char** argv)
         std::cout << kProgram
                   << ": the Zentor client app. Headless it plays its start scene and prints how long "
                      "that took, then runs the script or the --seconds given.\n"
-                  << Platform::Host::HostUsage(kProgram);
+                  << Platform::Host::HostUsage(kProgram)
+                  << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n";
         return 0;
     }
 
     Application::SetAppName("client");
     PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
+    PrepareDemoData(resetDemo);
     SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
 
     Platform::Host::UiSurface surface;
