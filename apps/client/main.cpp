@@ -1,6 +1,6 @@
 // The client app. It builds its start scene in code and runs it through the host: in a window when there is
 // a display (or with --window), headless otherwise (or with --headless / --script). A headless run first
-// plays the start scene on the virtual clock until the services initializer is done and prints how long it
+// plays the start scene, paced by the wall clock, until the services initializer is done and prints how long it
 // took; then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed.
 // Besides the host's options the client takes --reset-demo (the demo data is published anew).
 
@@ -37,7 +37,8 @@ bool WantsWindow(const Platform::Host::HostOptions& options)
     return options.window || (!options.headless && display && *display);
 }
 
-// Frames at 60 per second on the virtual clock until the initializer has removed itself (at most 10 s).
+// Frames at 60 per second until the initializer has removed itself (at most 10 s). Each frame waits for its
+// share of the wall clock, since sign-in and the region probe complete in real time.
 bool RunStartScene()
 {
     auto initializerGone = [] {
@@ -46,7 +47,11 @@ bool RunStartScene()
                 if (root->name() == "ServicesInitializer") return false;
         return true;
     };
-    bool done = Engine::RunUntil(initializerGone, 10.0);
+    auto paced = [&, start = std::chrono::steady_clock::now()] {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(Time::realtimeSinceStartup()));
+        return initializerGone();
+    };
+    bool done = Engine::RunUntil(paced, 10.0);
     std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
         Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
     std::fflush(stdout);
