@@ -35,6 +35,16 @@ using Platform::Engine::Engine;
 
 namespace {
 
+// Waits as a host's idle loop does: asleep until the database thread posts its answer, then one frame.
+template <class T>
+void awaitTask(Platform::Tasks::Task<T>& task)
+{
+    while (!task.IsCompleted()) {
+        Engine::WaitForPosted(0.05);
+        Engine::Step(0);
+    }
+}
+
 constexpr int kMatches = 100'000;
 constexpr int kDays = 200;
 constexpr int kQueriedDay = 40;
@@ -227,7 +237,7 @@ void runApi(benchmark::State& state, Reading reading)
     std::size_t found = 0;
     for (auto _ : state) {
         auto task = query.Get();
-        while (!task.IsCompleted()) Engine::Step(0);
+        awaitTask(task);
         auto snapshot = task.GetResult();
         found = snapshot.Size();
         for (auto& document : snapshot.Documents()) {
@@ -274,7 +284,7 @@ void Batch500Api(benchmark::State& state)
         auto batch = db.Batch();
         for (int i = 0; i < 500; ++i) batch.Set(db.Document("batch-api/b" + std::to_string(i)), match(i + round));
         auto task = batch.Commit();
-        while (!task.IsCompleted()) Engine::Step(0);
+        awaitTask(task);
         task.GetResult();
         ++round;
     }

@@ -186,7 +186,7 @@ std::vector<Record> Records(const QuerySnapshot& snapshot)
     std::vector<Record> records;
     records.reserve(snapshot.Size());
     for (const auto& document : snapshot.Documents())
-        if (document.Exists()) records.push_back(FromDocument<Record>(document.GetData()));
+        if (document.Exists()) records.push_back(FromDocumentView<Record>(document.View()));
     return records;
 }
 
@@ -222,7 +222,7 @@ Task<Maybe<Record>> ReadById(
         Log::Info("No " + std::string(lowerNoun) + " found with ID: " + *id);
         co_return Maybe<Record>::None();
     }
-    auto record = FromDocument<Record>(snapshot.GetData());
+    auto record = FromDocumentView<Record>(snapshot.View());
     Log::Info(std::string(noun) + " with ID " + *id + " retrieved successfully.");
     co_return Maybe<Record>::From(std::move(record));
 }
