@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sqlite3.h>
@@ -291,8 +292,45 @@ void Batch500Api(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 500);
 }
 
+// The store's side of a bulk delete of 10,000 matches: pages of 150 read in time order, each deleted in
+// one transaction (no threads, no delivery).
+void BulkDeleteStore(benchmark::State& state)
+{
+    auto& store = *world().store;
+    std::vector<Internal::Write> seed;
+    for (int i = 0; i < 10'000; ++i)
+        seed.push_back({ Internal::Write::Kind::Set, "old", "o" + std::to_string(i), match(i), {} });
+    double reading = 0;
+    double deleting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t first = 0; first < seed.size(); first += 500)
+            store.Commit(std::vector<Internal::Write>(seed.begin() + std::ptrdiff_t(first), seed.begin() + std::ptrdiff_t(first + 500)));
+        state.ResumeTiming();
+        auto base = world().db.Collection("old").WhereLessThan("UniversalDateTime", FieldValue::Timestamp(Timestamp(kFirstDay + 300 * 86400, 0)));
+        Query current = base;
+        while (true) {
+            auto t0 = std::chrono::steady_clock::now();
+            auto prepared = std::get<Internal::PreparedQuery>(Internal::Prepare(Internal::FirestoreCore::ShapeOf(current.Limit(150))));
+            auto page = store.RunQuery(prepared);
+            auto t1 = std::chrono::steady_clock::now();
+            if (page.empty()) break;
+            std::vector<Internal::Write> deletes;
+            for (auto& document : page) deletes.push_back({ Internal::Write::Kind::Delete, "old", document.id, {}, {} });
+            store.Commit(deletes);
+            auto t2 = std::chrono::steady_clock::now();
+            reading += std::chrono::duration<double>(t1 - t0).count();
+            deleting += std::chrono::duration<double>(t2 - t1).count();
+            current = base.StartAfter({ page.back().fields->Root().Get("UniversalDateTime").ToFieldValue(), FieldValue::String(page.back().id) });
+        }
+    }
+    state.counters["readMs"] = reading * 1e3 / double(state.iterations());
+    state.counters["deleteMs"] = deleting * 1e3 / double(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(BulkDeleteStore)->Name("BulkDelete/Store")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DayQueryBaseline)->Name("DayQuery/Baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DayQueryApi)->Name("DayQuery/Api")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DayQueryApiMaps)->Name("DayQuery/ApiMaps")->Unit(benchmark::kMicrosecond);

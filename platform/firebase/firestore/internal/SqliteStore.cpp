@@ -319,6 +319,10 @@ void SqliteStore::Open()
         // Reads map the file instead of copying pages through a small private cache; the operating system's
         // page cache is then shared by every database and process.
         Exec("PRAGMA mmap_size=268435456");
+        // A batch dirties pages all over the index; a cache that holds them all keeps them out of the log
+        // until the commit, and a larger log between checkpoints saves most of the checkpoints' flushes.
+        Exec("PRAGMA cache_size=-16384");
+        Exec("PRAGMA wal_autocheckpoint=8192");
         CreateSchema();
     } catch (...) {
         statements.clear();
@@ -659,12 +663,20 @@ void SqliteStore::StoreDocument(const std::string& collection, const std::string
 
 void SqliteStore::DeleteDocument(const std::string& collection, const std::string& id)
 {
-    auto existing = LoadExisting(collection, id);
-    if (!existing) return;
+    std::optional<Existing> existing;
     {
-        auto& remove = Prepare("DELETE FROM documents WHERE rid = ?");
+        auto& remove = Prepare("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING rid, fields");
         StatementUse use(remove);
-        remove.Bind(1, existing->rid);
+        remove.Bind(1, std::string_view(collection));
+        remove.Bind(2, std::string_view(id));
+        if (!remove.Step()) return;
+        existing = Existing { remove.Int(0), nullptr };
+        try {
+            existing->data = DocumentData::Decode(std::string(remove.Blob(1)));
+        } catch (const FirestoreException& e) {
+            // A damaged document is still deleted; its index rows are then found by its row.
+            if (e.Code() != ErrorCode::DataLoss) throw;
+        }
         remove.Run();
     }
     if (!existing->data) {
