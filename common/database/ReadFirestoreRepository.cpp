@@ -38,7 +38,7 @@ using Detail::RegionName;
 
 namespace {
 
-// A number rounded to whole units with the digits grouped in threes ("1,234"), as the "N0" format shows it.
+// A number rounded to whole units, digits grouped in threes with commas and no decimals ("1,234").
 std::string WholeNumberText(double value)
 {
     auto rounded = std::llround(value);
@@ -139,7 +139,7 @@ using Platform::Tasks::WhenAll;
 
 // A membership filter carries at most this many values (the database's limit), so id lists are asked for
 // in groups of this size.
-constexpr int kIdsPerQuery = 30;
+constexpr int kIdsPerQuery = Filter::kMaxInValues;
 // The statistics reads keep at most this many group queries in flight, then pause before the next batch,
 // so a long period does not flood the database.
 constexpr std::size_t kStatsQueriesAtOnce = 8;
