@@ -717,17 +717,34 @@ void SqliteStore::ChangeIndex(
             remove.Run();
         }
     }
-    if (!added.empty()) {
+    // Rows go in by statements of up to kRowsPerInsert rows: one statement run per document, not one per row.
+    constexpr std::size_t kRowsPerInsert = 32;
+    for (std::size_t first = 0; first < added.size(); first += kRowsPerInsert) {
+        std::size_t count = std::min(kRowsPerInsert, added.size() - first);
+        std::string sql = "INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES";
+        for (std::size_t i = 0; i < count; ++i) sql += i ? ",(?,?,?,?,?)" : "(?,?,?,?,?)";
         // OR IGNORE: equal values of one document share one row (the entries are unique already, but a row
         // left by a damaged document's earlier life must not stop the write).
-        auto& insert =
-            Prepare("INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES(?, ?, ?, ?, ?)");
-        for (auto& entry : added) {
-            StatementUse use(insert);
-            bindKey(insert, entry);
-            insert.Bind(5, rid);
-            insert.Run();
+        auto& insert = Prepare(sql);
+        StatementUse use(insert);
+        for (std::size_t i = 0; i < count; ++i) {
+            const IndexEntry& entry = added[first + i];
+            int at = static_cast<int>(i * 5);
+            insert.Bind(at + 1, entry.fid);
+            insert.Bind(at + 2, std::int64_t { entry.kind });
+            std::visit(
+                [&](auto& value) {
+                    using V = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<V, double>)
+                        insert.Bind(at + 3, SqlValue { value });
+                    else
+                        insert.Bind(at + 3, value);
+                },
+                entry.value);
+            insert.Bind(at + 4, std::string_view(id));
+            insert.Bind(at + 5, rid);
         }
+        insert.Run();
     }
 }
 
