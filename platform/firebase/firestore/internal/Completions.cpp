@@ -40,7 +40,7 @@ void ensureRegistered()
     auto& s = state();
     if (s.registered) return;
     s.registered = true;
-    Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] {
+    Platform::Engine::Engine::OnReset([] {
         auto& st = state();
         st.entries.clear();
         std::lock_guard lock(st.readyMutex);

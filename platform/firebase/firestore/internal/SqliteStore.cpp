@@ -230,8 +230,9 @@ private:
 
 } // namespace
 
-// One write transaction, from prepared statements; rolled back unless committed. A rollback also drops the
-// field ids the transaction made.
+// One write transaction, from prepared statements; rolled back unless committed. It takes the file's write
+// lock at the start, so two writers wait for each other (busy timeout) instead of failing halfway. A
+// rollback also drops the field ids the transaction made.
 class SqliteStore::Transaction {
 public:
     explicit Transaction(SqliteStore& store)
