@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Platform::Firebase::Firestore {
