@@ -18,6 +18,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/firebase/analytics/FirebaseAnalytics.h"
+#include "platform/firebase/auth/Auth.h"
 #include "platform/firebase/remoteconfig/FirebaseRemoteConfig.h"
 #include "platform/native/NotificationPermission.h"
 #include "platform/ui/Canvas.h"
@@ -69,6 +70,8 @@ protected:
         Engine::Screen::SetSize(1080, 2340);
         Engine::Time::SetVirtualUtcNow(StartMoment());
         PlayerPrefs::DeleteAll();
+        // Each case signs in (or not) in its own cloud folder.
+        Platform::Firebase::Auth::Auth::SetStorageRoot(home.Cloud());
     }
     void TearDown() override
     {
