@@ -16,7 +16,7 @@ namespace Metrics = Theme::Metrics;
 
 namespace {
 
-constexpr float RateUsSheetHeight = 760;
+constexpr float RateUsSheetHeight = 660;
 constexpr float NotificationsSheetHeight = 1060;
 constexpr float StarSize = Metrics::MinTapSize;
 
@@ -108,7 +108,7 @@ RequestNotificationsModal* AddRequestNotificationsModal(Shell::ClientShell& shel
         Domain::ModalName::RequestNotifications, std::move(objectName), "Stay in the game", NotificationsSheetHeight);
     GameObject* body = frame.body;
     Badge(body, "Bell", ColorToken::Accent, 0, 200);
-    Line(body, "Text", "Turn on notifications and hear about what matters as it happens.", TypeRole::Body,
+    Line(body, "Text", "Hear what matters the moment it happens.", TypeRole::Body,
         ColorToken::TextMuted, 240, 110);
 
     struct Point {

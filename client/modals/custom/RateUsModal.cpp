@@ -25,6 +25,7 @@ void Show(CanvasGroup* panel, bool visible)
 void RateUsModal::OnEnable()
 {
     isInternalAnimating = false;
+    rated = false;
     Show(requestReviewObject.Get(), true);
     Show(thankYouObject.Get(), false);
     Show(shareFeedbackObject.Get(), false);
@@ -49,8 +50,9 @@ void RateUsModal::ShowStar(std::size_t index, bool selected)
 
 void RateUsModal::SelectStar(int index)
 {
-    if (isInternalAnimating || ModalsManager::IsBusy()) return;
+    if (isInternalAnimating || rated || ModalsManager::IsBusy()) return;
     isInternalAnimating = true;
+    rated = true;
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (auto* star = stars[i].Get()) star->SetInteractableStatus(false);
         ShowStar(i, int(i) <= index);

@@ -35,7 +35,8 @@ public:
     static constexpr float FadeInDuration = 0.3f;
 
     bool IsInternalAnimating() const { return isInternalAnimating; }
-    // Star `index` chosen (ignored while a cross-fade runs or the modals are busy).
+    // Star `index` chosen (ignored while a cross-fade runs or the modals are busy, and after a star was
+    // chosen in this opening).
     void SelectStar(int index);
 
 protected:
@@ -46,6 +47,8 @@ private:
     void CrossFade(Platform::UI::CanvasGroup* target);
 
     bool isInternalAnimating { false };
+    // A star was chosen since the modal opened; the stars are done until the next opening.
+    bool rated { false };
 };
 
 } // namespace ClientApp::ModalsElements::Custom

@@ -24,11 +24,19 @@ constexpr float BadgeSize = 80;
 constexpr float RowIconSize = 44;
 constexpr float RowTextInset = Metrics::OuterMargin + BadgeSize + Metrics::SpaceMedium;
 
+// A caption above a card, set in from the card's edge like the rows' icons.
+void SectionLabel(GameObject* column, std::string name, std::string label)
+{
+    GameObject* holder = Platform::UI::CreateUIObject(std::move(name), column);
+    Views::SetLayoutHeight(holder, 64);
+    auto* caption = Theme::AddText(holder, "Text", std::move(label), TypeRole::Caption, ColorToken::TextMuted);
+    caption->SetFontStyle(Platform::UI::FontStyle::Bold);
+    Views::Stretch(caption->gameObject())->SetOffsetMin({ Metrics::SpaceSmall, 0 });
+}
+
 GameObject* Section(GameObject* column, std::string name, std::string label)
 {
-    auto* caption = Theme::AddText(column, name + "Label", std::move(label), TypeRole::Caption, ColorToken::TextMuted);
-    caption->SetFontStyle(Platform::UI::FontStyle::Bold);
-    Views::SetLayoutHeight(caption->gameObject(), 64);
+    SectionLabel(column, name + "Label", std::move(label));
     auto* card = Theme::AddPanel(column, std::move(name), ColorToken::Surface, Theme::CardSprite);
     Views::AddColumn(card->gameObject(), {}, 0);
     return card->gameObject();
@@ -136,9 +144,7 @@ SettingsPageView AddSettingsPage(Shell::ClientShell& shell, int index, std::stri
     view.bugReport->type = EmailComposerType::BugReport;
     view.rateUs = AddRow<ExternalLinks::Local::RateUsButton>(support, "RateUs", "StarOutline", "Rate Zentor");
 
-    auto* followLabel = Theme::AddText(view.column, "SocialLabel", "Follow us", TypeRole::Caption, ColorToken::TextMuted);
-    followLabel->SetFontStyle(Platform::UI::FontStyle::Bold);
-    Views::SetLayoutHeight(followLabel->gameObject(), 64);
+    SectionLabel(view.column, "SocialLabel", "Follow us");
     GameObject* social = Platform::UI::CreateUIObject("Social", view.column);
     Views::SetLayoutHeight(social, Metrics::MinTapSize + Metrics::SpaceSmall);
     Views::AddCentredRow(social, 40);

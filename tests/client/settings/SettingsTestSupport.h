@@ -32,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -70,6 +71,7 @@ protected:
         Engine::Screen::SetSize(1080, 2340);
         Engine::Time::SetVirtualUtcNow(StartMoment());
         PlayerPrefs::DeleteAll();
+        std::filesystem::remove(NotificationPermission::FilePath());
         // Each case signs in (or not) in its own cloud folder.
         Platform::Firebase::Auth::Auth::SetStorageRoot(home.Cloud());
     }
