@@ -234,8 +234,7 @@ bool MonetizationManager::CanShowAppOpenAd() const
 {
     if (!_firstSessionDate || !_appOpenBackgroundTime) return false;
     DateTime now = DateTime::Now();
-    if (_lastWatchedAdDate &&
-        float(TimeUtility::SecondsDifference(*_lastWatchedAdDate, now)) < minSecondsBetweenAds)
+    if (_lastWatchedAdDate && float(TimeUtility::SecondsDifference(*_lastWatchedAdDate, now)) < minSecondsBetweenAds)
         return false;
     if (FullScreenElements::FullScreenManager::HasInstance() &&
         FullScreenElements::FullScreenManager::Instance()->CurrentOpenedPage() == FullScreen::Notifications)

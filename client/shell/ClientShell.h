@@ -171,7 +171,8 @@ Button* AddIconButton(
 }
 // A pill-shaped primary button in the accent colour with `caption`, `width` units wide.
 template <class Button = Common::Buttons::CustomButton>
-Button* AddPrimaryButton(Platform::Engine::GameObject* parent, std::string name, std::string caption, float width = 520);
+Button* AddPrimaryButton(
+    Platform::Engine::GameObject* parent, std::string name, std::string caption, float width = 520);
 Platform::Engine::GameObject* MakePrimaryButtonObject(
     Platform::Engine::GameObject* parent, std::string name, std::string caption, float width);
 template <class Button>

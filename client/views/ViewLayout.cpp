@@ -14,8 +14,8 @@ RectTransform* Stretch(GameObject* object)
     return rect;
 }
 
-RectTransform* Place(GameObject* object, Platform::UI::Vector2 anchor, Platform::UI::Vector2 offset,
-    Platform::UI::Vector2 size)
+RectTransform* Place(
+    GameObject* object, Platform::UI::Vector2 anchor, Platform::UI::Vector2 offset, Platform::UI::Vector2 size)
 {
     auto* rect = RectTransform::Of(object);
     rect->SetAnchors(anchor, anchor);

@@ -14,8 +14,8 @@ Platform::UI::RectTransform* Stretch(Platform::Engine::GameObject* object);
 Platform::UI::RectTransform* Place(Platform::Engine::GameObject* object, Platform::UI::Vector2 anchor,
     Platform::UI::Vector2 offset, Platform::UI::Vector2 size);
 // A vertical layout that sets its children's widths and heights (from their preferred sizes) top down.
-Platform::UI::VerticalLayoutGroup* AddColumn(Platform::Engine::GameObject* object, Platform::UI::RectOffset padding,
-    float spacing);
+Platform::UI::VerticalLayoutGroup* AddColumn(
+    Platform::Engine::GameObject* object, Platform::UI::RectOffset padding, float spacing);
 // A horizontal layout that leaves its children's sizes alone and centres them.
 Platform::UI::HorizontalLayoutGroup* AddCentredRow(Platform::Engine::GameObject* object, float spacing);
 // The height a layout gives the object.

@@ -18,7 +18,8 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook = Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { instance = State {}; });
+    static const int resetHook =
+        Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { instance = State {}; });
     (void)resetHook;
     return instance;
 }

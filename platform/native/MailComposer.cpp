@@ -25,7 +25,8 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook = Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { instance = State {}; });
+    static const int resetHook =
+        Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { instance = State {}; });
     (void)resetHook;
     return instance;
 }
@@ -63,7 +64,8 @@ std::string rfc5322Date()
     std::tm fields {};
     gmtime_r(&seconds, &fields);
     static const char* days[] = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-    static const char* months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    static const char* months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
+        "Dec" };
     char text[64];
     std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[fields.tm_wday], fields.tm_mday,
         months[fields.tm_mon], fields.tm_year + 1900, fields.tm_hour, fields.tm_min, fields.tm_sec);

@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 3> Names { "NotRequested", "Allowed", "De
 std::optional<NotificationPermissionStatus>& cached()
 {
     static std::optional<NotificationPermissionStatus> status;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::Input, {}, [] { status.reset(); });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { status.reset(); });
     (void)resetHook;
     return status;
 }

@@ -22,7 +22,8 @@ public:
         std::string error;
     };
     // Writes a new file into the outbox (see the class comment); the folder is made when missing.
-    static std::variant<Written, Failed> WriteNew(std::string_view stem, std::string_view extension, std::string_view data);
+    static std::variant<Written, Failed> WriteNew(
+        std::string_view stem, std::string_view extension, std::string_view data);
 };
 
 } // namespace Platform::Native

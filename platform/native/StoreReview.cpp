@@ -10,8 +10,8 @@ namespace {
 std::vector<ReviewRequest>& requests()
 {
     static std::vector<ReviewRequest> list;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::Input, {}, [] { list.clear(); });
+    static const int resetHook =
+        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { list.clear(); });
     (void)resetHook;
     return list;
 }

@@ -85,8 +85,8 @@ void EmailComposerButton::EmailAction()
     if (Platform::Native::MailComposer::CanSendMail()) {
         Platform::Native::MailMessage message { { address }, subject, body, false };
         Platform::Native::MailComposer::Compose(std::move(message), [](Platform::Native::MailComposeResult result) {
-            Platform::Engine::Log::Info(
-                "Mail composer was closed. Result code: " + std::string(Platform::Native::MailComposeResultName(result)));
+            Platform::Engine::Log::Info("Mail composer was closed. Result code: " +
+                std::string(Platform::Native::MailComposeResultName(result)));
         });
         return;
     }

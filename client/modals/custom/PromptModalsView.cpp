@@ -28,8 +28,8 @@ Platform::UI::CanvasGroup* Panel(GameObject* body, std::string name)
 }
 
 // A text across the panel, `height` tall, its top `top` below the panel's top.
-Platform::UI::Text* Line(GameObject* panel, std::string name, std::string text, TypeRole role, ColorToken colour,
-    float top, float height)
+Platform::UI::Text* Line(
+    GameObject* panel, std::string name, std::string text, TypeRole role, ColorToken colour, float top, float height)
 {
     auto* line = Theme::AddText(panel, std::move(name), std::move(text), role, colour, TextAlignment::Top, true);
     auto* rect = Platform::UI::RectTransform::Of(line->gameObject());
@@ -95,8 +95,8 @@ RateUsModalView AddRateUsModal(Shell::ClientShell& shell, std::string objectName
     view.feedback = Shell::AddPrimaryButton<ExternalLinks::Local::EmailComposerButton>(
         feedback->gameObject(), "Feedback", "Send feedback", 1080 - 2 * (Metrics::OuterMargin + 16));
     view.feedback->type = ExternalLinks::Domain::EmailComposerType::Contact;
-    Place(view.feedback->gameObject(), { 0.5f, 0 }, { 0, Metrics::MinTapSize / 2 }, {
-        1080 - 2 * (Metrics::OuterMargin + 16), Metrics::MinTapSize });
+    Place(view.feedback->gameObject(), { 0.5f, 0 }, { 0, Metrics::MinTapSize / 2 },
+        { 1080 - 2 * (Metrics::OuterMargin + 16), Metrics::MinTapSize });
     thanks->gameObject()->SetActive(false);
     feedback->gameObject()->SetActive(false);
     return view;
@@ -108,8 +108,7 @@ RequestNotificationsModal* AddRequestNotificationsModal(Shell::ClientShell& shel
         Domain::ModalName::RequestNotifications, std::move(objectName), "Stay in the game", NotificationsSheetHeight);
     GameObject* body = frame.body;
     Badge(body, "Bell", ColorToken::Accent, 0, 200);
-    Line(body, "Text", "Hear what matters the moment it happens.", TypeRole::Body,
-        ColorToken::TextMuted, 240, 110);
+    Line(body, "Text", "Hear what matters the moment it happens.", TypeRole::Body, ColorToken::TextMuted, 240, 110);
 
     struct Point {
         const char* name;
@@ -136,9 +135,10 @@ RequestNotificationsModal* AddRequestNotificationsModal(Shell::ClientShell& shel
         top += 80 + Metrics::SpaceSmall;
     }
 
-    auto* enable = Shell::AddPrimaryButton(body, "Enable", "Enable notifications", 1080 - 2 * (Metrics::OuterMargin + 16));
-    Place(enable->gameObject(), { 0.5f, 0 }, { 0, Metrics::MinTapSize / 2 }, {
-        1080 - 2 * (Metrics::OuterMargin + 16), Metrics::MinTapSize });
+    auto* enable =
+        Shell::AddPrimaryButton(body, "Enable", "Enable notifications", 1080 - 2 * (Metrics::OuterMargin + 16));
+    Place(enable->gameObject(), { 0.5f, 0 }, { 0, Metrics::MinTapSize / 2 },
+        { 1080 - 2 * (Metrics::OuterMargin + 16), Metrics::MinTapSize });
     frame.page->enableNotificationsButton = enable;
     return frame.page;
 }

@@ -35,7 +35,8 @@ void RateUsModal::OnEnable()
         ShowStar(i, false);
         star->SetInteractableStatus(true);
         int index = int(i);
-        star->AssignClickEvent(this, [this, index] { SelectStar(index); }, true);
+        star->AssignClickEvent(
+            this, [this, index] { SelectStar(index); }, true);
     }
 }
 

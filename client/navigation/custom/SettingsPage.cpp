@@ -23,9 +23,10 @@ void SettingsPage::Awake()
 {
     // The page is inactive while another tab shows, and the foreground must reach it then too: the next
     // enabling would re-evaluate anyway, but a page on screen must follow at once.
-    appStateChanged = Platform::Ads::AppStateEventNotifier::AppStateChanged().Connect([this](Platform::Ads::AppState state) {
-        if (state == Platform::Ads::AppState::Foreground) UpdateNotificationsButton();
-    });
+    appStateChanged =
+        Platform::Ads::AppStateEventNotifier::AppStateChanged().Connect([this](Platform::Ads::AppState state) {
+            if (state == Platform::Ads::AppState::Foreground) UpdateNotificationsButton();
+        });
 }
 
 void SettingsPage::Start()
@@ -38,7 +39,8 @@ void SettingsPage::Start()
             },
             true);
     if (auto* notifications = enableNotifications.Get())
-        notifications->AssignClickEvent(this, [] { Platform::Native::AppSettings::OpenAppSettings(); }, true);
+        notifications->AssignClickEvent(
+            this, [] { Platform::Native::AppSettings::OpenAppSettings(); }, true);
 }
 
 void SettingsPage::OnEnable()

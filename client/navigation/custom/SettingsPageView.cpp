@@ -94,8 +94,8 @@ Common::Buttons::CustomButton* AddNotificationsCard(GameObject* column)
     auto* titleRect = Views::Stretch(title->gameObject());
     titleRect->SetOffsetMin({ TextLeft, Height / 2 });
     titleRect->SetOffsetMax({ -(PillWidth + 2 * Metrics::OuterMargin), -28 });
-    auto* line = Theme::AddText(object, "Line", "Kick-off alerts and new tips", TypeRole::Caption, ColorToken::TextMuted,
-        TextAlignment::TopLeft);
+    auto* line = Theme::AddText(object, "Line", "Kick-off alerts and new tips", TypeRole::Caption,
+        ColorToken::TextMuted, TextAlignment::TopLeft);
     auto* lineRect = Views::Stretch(line->gameObject());
     lineRect->SetOffsetMin({ TextLeft, 28 });
     lineRect->SetOffsetMax({ -(PillWidth + 2 * Metrics::OuterMargin), -(Height / 2 + 6) });
@@ -124,13 +124,14 @@ SettingsPageView AddSettingsPage(Shell::ClientShell& shell, int index, std::stri
     view.page = tab.page;
     view.column = Platform::UI::CreateUIObject("Column", tab.content);
     Views::Stretch(view.column);
-    Views::AddColumn(view.column, { Metrics::OuterMargin, Metrics::OuterMargin, Metrics::SpaceSmall, 0 },
-        Metrics::SpaceSmall);
+    Views::AddColumn(
+        view.column, { Metrics::OuterMargin, Metrics::OuterMargin, Metrics::SpaceSmall, 0 }, Metrics::SpaceSmall);
 
     view.page->enableNotifications = AddNotificationsCard(view.column);
 
     GameObject* privacy = Section(view.column, "Privacy", "Privacy");
-    view.privacyPolicy = AddRow<ExternalLinks::Local::PrivacyButton>(privacy, "PrivacyPolicy", "Shield", "Privacy policy");
+    view.privacyPolicy =
+        AddRow<ExternalLinks::Local::PrivacyButton>(privacy, "PrivacyPolicy", "Shield", "Privacy policy");
     view.privacyPolicy->privacyType = PrivacyType::PrivacyPolicy;
     view.terms = AddRow<ExternalLinks::Local::PrivacyButton>(privacy, "Terms", "Document", "Terms and conditions");
     view.terms->privacyType = PrivacyType::TermsAndConditions;
@@ -167,9 +168,9 @@ SettingsPageView AddSettingsPage(Shell::ClientShell& shell, int index, std::stri
         view.socialMedia.push_back(button);
     }
 
-    auto* version = Theme::AddText(view.column, "Version",
-        "Zentor " + std::string(Platform::Engine::Application::version()), TypeRole::Caption, ColorToken::TextMuted,
-        TextAlignment::Center);
+    auto* version =
+        Theme::AddText(view.column, "Version", "Zentor " + std::string(Platform::Engine::Application::version()),
+            TypeRole::Caption, ColorToken::TextMuted, TextAlignment::Center);
     Views::SetLayoutHeight(version->gameObject(), 88);
     return view;
 }

@@ -40,7 +40,8 @@ protected:
 
     ExternalLinksManager* MakeLinks()
     {
-        auto* links = Platform::Engine::GameObject::Create("ExternalLinksManager")->AddComponent<ExternalLinksManager>();
+        auto* links =
+            Platform::Engine::GameObject::Create("ExternalLinksManager")->AddComponent<ExternalLinksManager>();
         return links;
     }
     // Remote config starts with these entries; its start-up raises the fetched event.
@@ -85,8 +86,8 @@ TEST_F(ExternalLinksTest, RemoteLinksReplaceKnownPlatformsTrimmedAndWarnOfUnknow
     EXPECT_EQ(links->UrlBySocialMedia(SocialMediaPlatform::Facebook), "https://facebook.com/old");
     EXPECT_EQ(links->UrlBySocialMedia(SocialMediaPlatform::YouTube), "") << "entries never add a platform";
     EXPECT_EQ(links->socialMediaData.size(), 2u);
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-        (std::vector<std::string> { "Unknown platform in remote config: 'MySpace'" }));
+    EXPECT_EQ(
+        log.Messages(LogLevel::Warning), (std::vector<std::string> { "Unknown platform in remote config: 'MySpace'" }));
     EXPECT_TRUE(log.Contains("SocialMedia Remote Config updated!"));
 }
 
@@ -101,7 +102,8 @@ TEST_F(ExternalLinksTest, ARemoteLinkWithASchemeTheOpenerRefusesKeepsTheLocalLin
         LogCapture log;
         FetchSocialMedia(nlohmann::json::array({ { { "Platform", "TikTok" }, { "Url", url } } }).dump());
         bool opens = url == std::string_view(urls[4]);
-        EXPECT_EQ(links->UrlBySocialMedia(SocialMediaPlatform::TikTok), opens ? url : "https://tiktok.com/@zentor") << url;
+        EXPECT_EQ(links->UrlBySocialMedia(SocialMediaPlatform::TikTok), opens ? url : "https://tiktok.com/@zentor")
+            << url;
         EXPECT_EQ(log.Messages(LogLevel::Warning).size(), opens ? 0u : 1u) << url;
         TearDown();
     }
@@ -196,8 +198,9 @@ TEST_F(ExternalLinksTest, LinkButtonsRaiseTheirEventThenOpenTheirLinkAndASocialB
     settings.privacyPolicy->TriggerClickEvent();
     settings.rateUs->TriggerClickEvent();
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(opened, (std::vector<std::string> { "https://instagram.com/zentor", "https://zentor.app/privacy",
-                          "market://details?id=com.brimwood.zentor" }));
+    EXPECT_EQ(opened,
+        (std::vector<std::string> {
+            "https://instagram.com/zentor", "https://zentor.app/privacy", "market://details?id=com.brimwood.zentor" }));
     std::vector<std::string> platforms;
     for (const auto& event : SentEvents())
         if (event.name == "SocialMedia") platforms.push_back(event.parameters.at("SocialPlatform"));

@@ -108,7 +108,8 @@ TEST_F(MonetizationTest, TheThirdDetectedOpeningAsksForNotificationsAndNothingEl
     CloseModal(ModalName::RequestNotifications);
 
     // The prompt counts as an ad: the next interstitial waits 40 s.
-    PlayerPrefs::SetInt(BrimwoodFramework::Services::Notifications::NotificationsEngine::NotificationPopupRequestedKey, 1);
+    PlayerPrefs::SetInt(
+        BrimwoodFramework::Services::Notifications::NotificationsEngine::NotificationPopupRequestedKey, 1);
     At(shown, 39s);
     EXPECT_FALSE(pacing->CanShowInterstitialAd());
     OpenPage();

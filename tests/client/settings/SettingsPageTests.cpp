@@ -98,7 +98,9 @@ TEST_F(SettingsPageTest, ThreeStarsAskForFeedbackFourThankAndASecondTapDoesNothi
     BuildShell();
     MakePacing();
     auto* modal = rateUs.modal;
-    auto starSprite = [&](int i) { return modal->stars[i]->gameObject()->GetComponent<Platform::UI::Image>()->sprite(); };
+    auto starSprite = [&](int i) {
+        return modal->stars[i]->gameObject()->GetComponent<Platform::UI::Image>()->sprite();
+    };
     const std::string stars = "Canvas/Modals/RateUs/Container/Sheet/Body/Request/Stars/Star";
 
     struct Case {
@@ -119,7 +121,8 @@ TEST_F(SettingsPageTest, ThreeStarsAskForFeedbackFourThankAndASecondTapDoesNothi
             EXPECT_EQ(starSprite(i), i < c.star ? modal->selectedStar : modal->unselectedStar) << c.star << " " << i;
         Run(0.5);
         EXPECT_FALSE(modal->IsInternalAnimating());
-        auto* shown = std::string(c.panel) == "ThankYou" ? modal->thankYouObject.Get() : modal->shareFeedbackObject.Get();
+        auto* shown =
+            std::string(c.panel) == "ThankYou" ? modal->thankYouObject.Get() : modal->shareFeedbackObject.Get();
         EXPECT_TRUE(shown->gameObject()->activeSelf()) << c.panel;
         EXPECT_FLOAT_EQ(shown->alpha(), 1);
         EXPECT_FLOAT_EQ(modal->requestReviewObject->alpha(), 0);
@@ -144,8 +147,8 @@ TEST_F(SettingsPageTest, TheEnableButtonClosesTheModalAndThenRunsThePermissionPr
     BuildShell();
     std::vector<std::string> order;
     requestNotifications->showNotificationRequest = [&] {
-        order.push_back(std::string("prompt, modal ") +
-            (requestNotifications->gameObject()->activeSelf() ? "open" : "closed"));
+        order.push_back(
+            std::string("prompt, modal ") + (requestNotifications->gameObject()->activeSelf() ? "open" : "closed"));
     };
     auto closed = ModalsManager::OnModalClosed.Connect([&](ModalName) { order.push_back("closed event"); });
     ModalsManager::Instance()->ShowModal(ModalName::RequestNotifications);

@@ -111,8 +111,8 @@ TEST_F(SettingsScriptTest, PromptsAndSettingsThroughAScriptedSession)
     // First match of the day: the rate-us prompt is due (three days since the install).
     RunScript("wait 0.5\ntap Canvas/Main/Pages/Sport events/Header/Actions/Match\nwait 0.8\n" + Shot("01_rate_us"));
     ASSERT_TRUE(IsOpen(ModalName::RequestReview));
-    RunScript("tap " + Sheet + "Body/Request/Stars/Star2\nwait 0.6\n" + Shot("02_rate_us_feedback") +
-        "tap " + Sheet + "Close\nwait 0.5\nkey Escape\nwait 0.6\n");
+    RunScript("tap " + Sheet + "Body/Request/Stars/Star2\nwait 0.6\n" + Shot("02_rate_us_feedback") + "tap " + Sheet +
+        "Close\nwait 0.5\nkey Escape\nwait 0.6\n");
     EXPECT_EQ(PlayerPrefs::GetInt(MonetizationManager::RateUsTargetKey), 3);
 
     // The second match shows nothing; the third asks for notifications.
@@ -125,8 +125,8 @@ TEST_F(SettingsScriptTest, PromptsAndSettingsThroughAScriptedSession)
 
     // Three days later, back from the background: the rate-us prompt once more; five stars.
     Advance(3 * 24h);
-    RunScript("background 20\nwait 0.2\n" + OpenAndCloseMatch().substr(0, OpenAndCloseMatch().find("key")) +
-        "wait 0.3\n");
+    RunScript(
+        "background 20\nwait 0.2\n" + OpenAndCloseMatch().substr(0, OpenAndCloseMatch().find("key")) + "wait 0.3\n");
     ASSERT_TRUE(IsOpen(ModalName::RequestReview));
     RunScript("tap " + Sheet + "Body/Request/Stars/Star5\nwait 0.6\n" + Shot("04_rate_us_thanks") + "tap " + Sheet +
         "Close\nwait 0.5\nkey Escape\nwait 0.6\n");

@@ -96,7 +96,8 @@ protected:
         for (int i = 0; i < 3; ++i) shell->AddTabPage<ClientApp::Navigation::NavigationPage>(i, titles[i]);
         settings = ClientApp::Navigation::Custom::AddSettingsPage(*shell, 3);
         for (FullScreen page : { FullScreen::MatchPredictions, FullScreen::Notifications, FullScreen::TicketPreview })
-            shell->AddFullScreenPage<ShellTesting::RecordingPage>(page, ShellTesting::Name(page), ShellTesting::Name(page));
+            shell->AddFullScreenPage<ShellTesting::RecordingPage>(
+                page, ShellTesting::Name(page), ShellTesting::Name(page));
         rateUs = ClientApp::ModalsElements::Custom::AddRateUsModal(*shell);
         requestNotifications = ClientApp::ModalsElements::Custom::AddRequestNotificationsModal(*shell);
         shell->Finish();
@@ -124,7 +125,10 @@ protected:
         Platform::Engine::Time::SetVirtualUtcNow(moment + seconds);
     }
     static std::chrono::system_clock::time_point Moment() { return Platform::Engine::Time::UtcNow(); }
-    static void OpenPage(FullScreen page = FullScreen::MatchPredictions) { FullScreenManager::OnPageOpened.Invoke(page); }
+    static void OpenPage(FullScreen page = FullScreen::MatchPredictions)
+    {
+        FullScreenManager::OnPageOpened.Invoke(page);
+    }
 
     static void Frame(int count = 1)
     {

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(NativeKitTest, AComposedMailIsAPlainTextDraftInTheOutbox)
 {
-    auto result = ComposeAndWait({ { "support@zentor.app" }, "Velmor Sports - Issue", "\n\nLine one\nModel: X", false });
+    auto result =
+        ComposeAndWait({ { "support@zentor.app" }, "Velmor Sports - Issue", "\n\nLine one\nModel: X", false });
     ASSERT_EQ(result, MailComposeResult::Saved);
     ASSERT_EQ(MailComposer::Drafts().size(), 1u);
     const std::string& path = MailComposer::Drafts()[0];
