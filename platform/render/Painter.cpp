@@ -60,20 +60,113 @@ Painter::~Painter()
     target.Flush();
 }
 
-Painter::StateGuard Painter::Save() { return Open({ 0, ScopeKind::Save, 1, {} }); }
+Painter::StateGuard Painter::Save() { return Open(MakeScope(ScopeKind::Save)); }
 
 Painter::StateGuard Painter::PushGroup(float alpha)
 {
-    return Open({ 0, ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f, {} });
+    return Open(MakeScope(ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f));
 }
 
-Painter::StateGuard Painter::PushShadow(const Rect& bounds, const ShadowStyle& shadow)
+struct KeptShadow::Impl {
+    KeptShadow::Key Key;
+    cairo_surface_t* Mask { nullptr };
+    // Where the mask's top-left pixel lies, from the whole-pixel origin of the shadow's bounds.
+    int OffsetX { 0 }, OffsetY { 0 };
+    ~Impl()
+    {
+        if (Mask) cairo_surface_destroy(Mask);
+    }
+};
+
+KeptShadow::KeptShadow() = default;
+KeptShadow::~KeptShadow() = default;
+KeptShadow::KeptShadow(KeptShadow&&) noexcept = default;
+KeptShadow& KeptShadow::operator=(KeptShadow&&) noexcept = default;
+void KeptShadow::Forget() { impl.reset(); }
+
+namespace {
+
+// The device pixels a rectangle covers (whole pixels, outward), ignoring the clip.
+DeviceBox CoveredPixels(cairo_t* cr, const Rect& rect)
 {
-    StateGuard guard = Open({ 0, ScopeKind::Shadow, 1, shadow });
-    // Only the content is clipped here (to keep the layer small); its shadow is drawn after this clip is gone.
-    cairo_rectangle(cr, bounds.X - 2, bounds.Y - 2, bounds.Width + 4, bounds.Height + 4);
+    double xs[4] = { rect.X, rect.Right(), rect.Right(), rect.X }, ys[4] = { rect.Y, rect.Y, rect.Bottom(), rect.Bottom() };
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        x1 = std::max(x1, xs[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    // Far outside any image: nothing to draw (and no overflow in the conversion).
+    if (!(x1 > x0 && y1 > y0) || x0 < -1e7 || y0 < -1e7 || x1 > 1e7 || y1 > 1e7) return {};
+    DeviceBox box;
+    box.X = int(std::floor(x0));
+    box.Y = int(std::floor(y0));
+    box.Width = int(std::ceil(x1)) - box.X;
+    box.Height = int(std::ceil(y1)) - box.Y;
+    return box;
+}
+
+void ClipToPixels(cairo_t* cr, const DeviceBox& box)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, box.X, box.Y, std::max(0, box.Width), std::max(0, box.Height));
+    cairo_restore(cr);
     cairo_clip(cr);
-    cairo_push_group(cr);
+}
+
+} // namespace
+
+Painter::StateGuard Painter::PushShadow(
+    const Rect& bounds, const ShadowStyle& shadow, KeptShadow* kept, std::uint64_t contentKey)
+{
+    Rect area = bounds.Grown(2);
+    DeviceBox box = CoveredPixels(cr, area);
+    double ox = area.X, oy = area.Y;
+    cairo_user_to_device(cr, &ox, &oy);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    KeptShadow::Key key { contentKey, area.Width, area.Height, matrix.xx, matrix.yx, matrix.xy, matrix.yy,
+        ox - std::floor(ox), oy - std::floor(oy), std::max(0.0f, shadow.Blur) };
+    int originX = std::isfinite(ox) ? int(std::clamp(std::floor(ox), -1e7, 1e7)) : 0;
+    int originY = std::isfinite(oy) ? int(std::clamp(std::floor(oy), -1e7, 1e7)) : 0;
+
+    if (kept && kept->impl && kept->impl->Key == key) {
+        if (shadow.Color.a > 0 && kept->impl->Mask) {
+            double dx = shadow.Offset.X, dy = shadow.Offset.Y;
+            cairo_user_to_device_distance(cr, &dx, &dy);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            Detail::SetSourceColor(cr, shadow.Color);
+            cairo_mask_surface(
+                cr, kept->impl->Mask, originX + kept->impl->OffsetX + dx, originY + kept->impl->OffsetY + dy);
+            cairo_restore(cr);
+        }
+        StateGuard guard = Open(MakeScope(ScopeKind::Save));
+        ClipToPixels(cr, box);
+        return guard;
+    }
+
+    auto layer = box.IsEmpty() ? nullptr : std::make_shared<Offscreen>(cr, box, CAIRO_FORMAT_ARGB32);
+    if (!layer || !layer->IsValid()) {
+        // Nothing to draw into (empty or far too large): the content is drawn as it is, without its shadow.
+        StateGuard guard = Open(MakeScope(ScopeKind::Save));
+        ClipToPixels(cr, box);
+        return guard;
+    }
+    Scope scope = MakeScope(ScopeKind::Shadow);
+    scope.Shadow = shadow;
+    scope.Layer = std::move(layer);
+    scope.Outer = cr;
+    scope.Kept = kept;
+    scope.Key = key;
+    scope.OriginX = originX;
+    scope.OriginY = originY;
+    StateGuard guard = Open(std::move(scope));
+    cr = scopes.back().Layer->Context();
     return guard;
 }
 
@@ -111,49 +204,60 @@ void Painter::CloseTop()
         cairo_paint_with_alpha(cr, scope.Alpha);
         break;
     case ScopeKind::Shadow:
-        FinishShadow(scope.Shadow);
+        FinishShadow(scope);
         break;
     }
 }
 
-// The group holds the content. Its alpha, blurred and moved, is painted in the shadow colour, then the content
+// The layer holds the content. Its alpha, blurred and moved, is painted in the shadow colour, then the content
 // goes on top.
-void Painter::FinishShadow(const ShadowStyle& shadow)
+void Painter::FinishShadow(const Scope& scope)
 {
-    cairo_pattern_t* content = cairo_pop_group(cr);
+    const ShadowStyle& shadow = scope.Shadow;
+    cr = scope.Outer;
     cairo_restore(cr);
-    cairo_surface_t* group = nullptr;
-    if (shadow.Color.a > 0 && cairo_pattern_get_surface(content, &group) == CAIRO_STATUS_SUCCESS &&
-        cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
-        cairo_surface_flush(group);
-        double scale = Detail::DeviceScale(cr);
-        double sigma = std::max(0.0f, shadow.Blur) * scale / 2;
-        int margin = int(ShadowReach(sigma));
-        double originX = 0, originY = 0;
-        cairo_surface_get_device_offset(group, &originX, &originY);
-        int width = cairo_image_surface_get_width(group), height = cairo_image_surface_get_height(group);
-        DeviceBox box { int(-originX) - margin, int(-originY) - margin, width + 2 * margin, height + 2 * margin };
-        Offscreen mask(cr, box, CAIRO_FORMAT_A8);
-        if (mask.IsValid() && width > 0 && height > 0) {
-            mask.Finish();
-            unsigned char* out = cairo_image_surface_get_data(mask.Surface());
-            int outStride = cairo_image_surface_get_stride(mask.Surface());
-            const unsigned char* in = cairo_image_surface_get_data(group);
-            int inStride = cairo_image_surface_get_stride(group);
-            for (int y = 0; y < height; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * inStride);
-                unsigned char* target = out + std::ptrdiff_t(y + margin) * outStride + margin;
-                for (int x = 0; x < width; ++x) target[x] = std::uint8_t(row[x] >> 24);
-            }
-            Detail::BlurAlpha(out, box.Width, box.Height, outStride, sigma);
+    Offscreen& layer = *scope.Layer;
+    layer.Finish();
+    double scale = Detail::DeviceScale(cr);
+    double sigma = std::max(0.0f, shadow.Blur) * scale / 2;
+    int margin = int(ShadowReach(sigma));
+    DeviceBox inner = layer.Box();
+    DeviceBox box { inner.X - margin, inner.Y - margin, inner.Width + 2 * margin, inner.Height + 2 * margin };
+    // The mask is made without the clip, so it is the same wherever it is painted later.
+    cairo_surface_t* maskSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, box.Width, box.Height);
+    if (cairo_surface_status(maskSurface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(maskSurface);
+        unsigned char* out = cairo_image_surface_get_data(maskSurface);
+        int outStride = cairo_image_surface_get_stride(maskSurface);
+        const unsigned char* in = cairo_image_surface_get_data(layer.Surface());
+        int inStride = cairo_image_surface_get_stride(layer.Surface());
+        for (int y = 0; y < inner.Height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * inStride);
+            unsigned char* target = out + std::ptrdiff_t(y + margin) * outStride + margin;
+            for (int x = 0; x < inner.Width; ++x) target[x] = std::uint8_t(row[x] >> 24);
+        }
+        Detail::BlurAlpha(out, box.Width, box.Height, outStride, sigma);
+        cairo_surface_mark_dirty(maskSurface);
+        if (shadow.Color.a > 0) {
             double dx = shadow.Offset.X, dy = shadow.Offset.Y;
             cairo_user_to_device_distance(cr, &dx, &dy);
-            mask.MaskOnto(cr, shadow.Color, dx, dy);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            Detail::SetSourceColor(cr, shadow.Color);
+            cairo_mask_surface(cr, maskSurface, box.X + dx, box.Y + dy);
+            cairo_restore(cr);
+        }
+        if (scope.Kept) {
+            auto impl = std::make_unique<KeptShadow::Impl>();
+            impl->Key = scope.Key;
+            impl->Mask = cairo_surface_reference(maskSurface);
+            impl->OffsetX = box.X - scope.OriginX;
+            impl->OffsetY = box.Y - scope.OriginY;
+            scope.Kept->impl = std::move(impl);
         }
     }
-    cairo_set_source(cr, content);
-    cairo_paint(cr);
-    cairo_pattern_destroy(content);
+    cairo_surface_destroy(maskSurface);
+    layer.PaintOnto(cr, 1);
 }
 
 // --- Transforms and clips

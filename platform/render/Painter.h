@@ -19,6 +19,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,10 @@
 typedef struct _cairo cairo_t;
 
 namespace Platform::Render {
+
+namespace Detail {
+class Offscreen;
+}
 
 // How DrawImage maps an image onto its rectangle.
 //   Simple  stretched to the rectangle (or fitted into it with PreserveAspect);
@@ -68,6 +74,34 @@ struct ShadowStyle {
     float Blur { 8 };
 };
 
+// The blurred shape of a shadow scope, kept between frames by the caller (see PushShadow), so that an
+// unchanged shape is not drawn twice and blurred again on every frame. Move-only; empty until first used.
+class KeptShadow {
+public:
+    KeptShadow();
+    ~KeptShadow();
+    KeptShadow(KeptShadow&&) noexcept;
+    KeptShadow& operator=(KeptShadow&&) noexcept;
+    KeptShadow(const KeptShadow&) = delete;
+    KeptShadow& operator=(const KeptShadow&) = delete;
+
+    bool IsEmpty() const { return !impl; }
+    void Forget();
+
+private:
+    friend class Painter;
+    struct Key {
+        std::uint64_t Content { 0 };
+        double Width { 0 }, Height { 0 };
+        double Xx { 0 }, Yx { 0 }, Xy { 0 }, Yy { 0 };
+        double FractionX { 0 }, FractionY { 0 };
+        float Blur { 0 };
+        bool operator==(const Key&) const = default;
+    };
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
 class Painter {
 public:
     // --- State guards
@@ -103,8 +137,16 @@ public:
     // inside the group do not show through each other). Also scopes state like Save.
     StateGuard PushGroup(float alpha);
     // Everything drawn until release gets a soft shadow of its own shape, drawn beneath it. Drawing is clipped
-    // to `bounds` grown by the shadow's reach, so give the bounds of what will be drawn.
-    StateGuard PushShadow(const Rect& bounds, const ShadowStyle& shadow);
+    // to `bounds` (grown by a hair), so give the bounds of what will be drawn. The shadow does not depend on
+    // the clip: the content is drawn whole into a layer of its own and blurred there, so a part of the screen
+    // drawn again later matches the rest.
+    //
+    // With `kept`, the blurred shape is kept there and reused by later calls with the same `contentKey` (the
+    // caller's word that it will draw the same content), the same blur and the same bounds on the same place
+    // of the pixel grid (a whole-pixel move keeps it): the kept shape is painted at once and the content is
+    // drawn straight onto the target.
+    StateGuard PushShadow(
+        const Rect& bounds, const ShadowStyle& shadow, KeptShadow* kept = nullptr, std::uint64_t contentKey = 0);
 
     // --- Transforms and clips (scoped by guards)
     void Translate(float dx, float dy);
@@ -148,12 +190,25 @@ private:
         ScopeKind Kind { ScopeKind::Save };
         float Alpha { 1 };
         ShadowStyle Shadow {};
+        // Shadow scopes: the layer the content goes to, the context drawn on before, and where to keep the shape.
+        std::shared_ptr<Detail::Offscreen> Layer;
+        cairo_t* Outer { nullptr };
+        KeptShadow* Kept { nullptr };
+        KeptShadow::Key Key {};
+        int OriginX { 0 }, OriginY { 0 };
     };
 
+    static Scope MakeScope(ScopeKind kind, float alpha = 1)
+    {
+        Scope scope;
+        scope.Kind = kind;
+        scope.Alpha = alpha;
+        return scope;
+    }
     StateGuard Open(Scope scope);
     void Close(int id);
     void CloseTop();
-    void FinishShadow(const ShadowStyle& shadow);
+    void FinishShadow(const Scope& scope);
 
     Image& target;
     cairo_t* cr { nullptr };

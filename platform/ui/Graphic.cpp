@@ -55,6 +55,8 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
 
 void Graphic::SetVerticesDirty()
 {
+    static std::uint64_t changes = 0;
+    *version = ++changes;
     *meshValid = false;
     UISystem::MarkRedraw();
 }

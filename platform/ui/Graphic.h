@@ -17,6 +17,7 @@
 #include "platform/ui/Mesh.h"
 #include "platform/ui/Uncopied.h"
 #include "platform/ui/forward.h"
+#include <cstdint>
 
 namespace Platform::UI {
 
@@ -39,6 +40,9 @@ public:
     // Invalidation -----------------------------------------------------------------------------------------
     // The mesh is rebuilt (and mesh modifiers run again) before the next draw.
     void SetVerticesDirty();
+    // Changes whenever what the graphic draws may have changed (every SetVerticesDirty); drawing caches such
+    // as kept shadows key on it.
+    std::uint64_t drawVersion() const { return *version; }
     void SetLayoutDirty();
     void SetAllDirty();
 
@@ -74,6 +78,7 @@ private:
     mutable Detail::Uncopied<Mesh> mesh;
     mutable Detail::Uncopied<bool> meshValid;
     mutable Detail::Uncopied<Rect> meshRect;
+    Detail::Uncopied<std::uint64_t> version;
     Detail::Uncopied<Tweening::TweenHandle> crossFadeTween;
 };
 

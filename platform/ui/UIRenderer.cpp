@@ -10,6 +10,7 @@
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <variant>
@@ -208,6 +210,18 @@ private:
     bool inlineCanvases;
 };
 
+std::uint64_t Bits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
 bool Overlap(const Render::Rect& a, const Render::Rect& b)
 {
     return a.Right() > b.X && a.X < b.Right() && a.Bottom() > b.Y && a.Y < b.Bottom();
@@ -383,13 +397,24 @@ void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect,
         }
     }
     std::vector<Render::Painter::StateGuard> shadows;
+    // An image's shape is known to stay the same while its draw version and tint do, so its blurred shape is
+    // kept; other graphics may draw differently without saying so, and blur on every frame.
+    std::optional<std::uint64_t> contentKey;
+    if (std::optional<Engine::Color> solid = context.tint.SolidColor();
+        solid && shadows.empty() && dynamic_cast<const Image*>(&graphic)) {
+        contentKey = Mix(Mix(Mix(Mix(graphic.drawVersion(), Bits(solid->r)), Bits(solid->g)), Bits(solid->b)),
+            Bits(solid->a));
+    }
     for (const Shadow* effect : blurred) {
         Engine::Color color = effect->effectColor();
         color.a *= alpha * (effect->useGraphicAlpha() ? graphic.color().a * crossFade.a : 1.0f);
         Vector2 d = effect->effectDistance();
         Render::Rect bounds = mayOverflow ? target.Grown(target.Height) : target;
-        shadows.push_back(painter.PushShadow(
-            bounds, Render::ShadowStyle { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() }));
+        Render::ShadowStyle style { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() };
+        // Only the innermost shadow sees the graphic alone; outer ones see the inner shadows as well.
+        bool keep = contentKey && effect == blurred.back() && blurred.size() == 1;
+        shadows.push_back(keep ? painter.PushShadow(bounds, style, &effect->KeptShape(), *contentKey)
+                               : painter.PushShadow(bounds, style));
     }
     if (brush)
         graphic.Draw(context);
