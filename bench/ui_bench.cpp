@@ -1,7 +1,7 @@
 // A list page at 1080 x 2340 with 200 UI elements (40 cards of a sliced background with a soft shadow, an
 // icon, a title, a subtitle and a badge, in a scroll view over a vertical layout group), measured as:
 //   LayoutAndFullRender  every layout rebuilt and the whole screen drawn, as after a page change;
-//   FullRender           the whole screen drawn again, layouts as they are;
+//   FullRender           the whole screen drawn again, layouts as they are (Flat: the page without shadows);
 //   CardsBaseline        the same page drawn with cairo and pango directly, the plain way: nine painted
 //                        patches per sliced sprite, every shadow blurred and every text laid out each frame;
 //   ScrollFrame          the list moved by a few units and drawn, as while scrolling;
@@ -45,7 +45,9 @@ namespace {
 
 constexpr int Cards = 40;
 
-RectTransform* BuildPage(int cards = Cards)
+enum class Shadows { Soft, None };
+
+RectTransform* BuildPage(int cards = Cards, Shadows shadows = Shadows::Soft)
 {
     Platform::Engine::Engine::Reset();
     Platform::Engine::Log::SetConsoleEnabled(false);
@@ -73,10 +75,12 @@ RectTransform* BuildPage(int cards = Cards)
         auto* card = CreateUIObject<Image>("Card " + std::to_string(i), content->gameObject());
         card->SetSprite("RoundedRect");
         card->SetType(Image::Type::Sliced);
-        auto* shadow = card->gameObject()->AddComponent<Shadow>();
-        shadow->SetEffectColor({ 0, 0, 0, 0.3f });
-        shadow->SetEffectDistance({ 0, -6 });
-        shadow->SetBlur(16);
+        if (shadows == Shadows::Soft) {
+            auto* shadow = card->gameObject()->AddComponent<Shadow>();
+            shadow->SetEffectColor({ 0, 0, 0, 0.3f });
+            shadow->SetEffectDistance({ 0, -6 });
+            shadow->SetBlur(16);
+        }
         card->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(150);
         auto* icon = CreateUIObject<Image>("Icon", card->gameObject());
         icon->SetSprite(i % 2 ? "Star" : "Circle");
@@ -133,15 +137,20 @@ void BM_LayoutAndFullRender(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutAndFullRender)->Unit(benchmark::kMillisecond);
 
-void BM_FullRender(benchmark::State& state)
+void FullRender(benchmark::State& state, Shadows shadows)
 {
-    BuildPage();
+    BuildPage(Cards, shadows);
     for (auto _ : state) {
         UIRenderer::Invalidate();
         benchmark::DoNotOptimize(UIRenderer::RenderScreen().Data());
     }
 }
+
+void BM_FullRender(benchmark::State& state) { FullRender(state, Shadows::Soft); }
 BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond);
+
+void BM_FullRenderFlat(benchmark::State& state) { FullRender(state, Shadows::None); }
+BENCHMARK(BM_FullRenderFlat)->Unit(benchmark::kMillisecond);
 
 // --- The baseline: the page's pieces, read off the laid-out tree, drawn with cairo and pango directly.
 
@@ -287,9 +296,9 @@ void BaselineText(cairo_t* cr, const Piece& piece, PangoFontDescription* font)
     g_object_unref(layout);
 }
 
-void BM_CardsBaseline(benchmark::State& state)
+void CardsBaseline(benchmark::State& state, Shadows shadows)
 {
-    BuildPage();
+    BuildPage(Cards, shadows);
     std::vector<Piece> pieces = PagePieces();
     if (pieces.size() != std::size_t(Cards) * 5) state.SkipWithError("the page's pieces were not found");
     Platform::Render::Image frame(1080, 2340);
@@ -302,7 +311,7 @@ void BM_CardsBaseline(benchmark::State& state)
             if (piece.rect.Bottom() < 0 || piece.rect.Y > 2340) continue;
             switch (piece.kind) {
             case Piece::Kind::Sliced:
-                if (piece.shadow) BaselineShadow(cr, piece);
+                if (piece.shadow && shadows == Shadows::Soft) BaselineShadow(cr, piece);
                 BaselineSliced(cr, piece);
                 break;
             case Piece::Kind::Icon: {
@@ -325,7 +334,12 @@ void BM_CardsBaseline(benchmark::State& state)
     }
     pango_font_description_free(font);
 }
+
+void BM_CardsBaseline(benchmark::State& state) { CardsBaseline(state, Shadows::Soft); }
 BENCHMARK(BM_CardsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_CardsBaselineFlat(benchmark::State& state) { CardsBaseline(state, Shadows::None); }
+BENCHMARK(BM_CardsBaselineFlat)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollFrame(benchmark::State& state)
 {
@@ -381,6 +395,8 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 ZENTOR_GOAL(render_cards, "BM_FullRender", "BM_CardsBaseline", 0.5);
+// The same page without the soft shadows, whose blur would otherwise dominate the baseline.
+ZENTOR_GOAL(render_cards_flat, "BM_FullRenderFlat", "BM_CardsBaselineFlat", 0.5);
 ZENTOR_GOAL(scroll_frame, "BM_ScrollFrame40", "BM_ScrollFullRender40", 0.25);
 ZENTOR_GOAL(idle_frame, "BM_IdleFrame", "", 0.1);
 

@@ -58,6 +58,7 @@ Painter::~Painter()
     while (!scopes.empty()) CloseTop();
     cairo_destroy(cr);
     target.Flush();
+    target.MarkDirty();
 }
 
 Painter::StateGuard Painter::Save() { return Open(MakeScope(ScopeKind::Save)); }
@@ -84,41 +85,8 @@ KeptShadow::KeptShadow(KeptShadow&&) noexcept = default;
 KeptShadow& KeptShadow::operator=(KeptShadow&&) noexcept = default;
 void KeptShadow::Forget() { impl.reset(); }
 
-namespace {
-
-// The device pixels a rectangle covers (whole pixels, outward), ignoring the clip.
-DeviceBox CoveredPixels(cairo_t* cr, const Rect& rect)
-{
-    double xs[4] = { rect.X, rect.Right(), rect.Right(), rect.X }, ys[4] = { rect.Y, rect.Y, rect.Bottom(), rect.Bottom() };
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        x0 = std::min(x0, xs[i]);
-        y0 = std::min(y0, ys[i]);
-        x1 = std::max(x1, xs[i]);
-        y1 = std::max(y1, ys[i]);
-    }
-    // Far outside any image: nothing to draw (and no overflow in the conversion).
-    if (!(x1 > x0 && y1 > y0) || x0 < -1e7 || y0 < -1e7 || x1 > 1e7 || y1 > 1e7) return {};
-    DeviceBox box;
-    box.X = int(std::floor(x0));
-    box.Y = int(std::floor(y0));
-    box.Width = int(std::ceil(x1)) - box.X;
-    box.Height = int(std::ceil(y1)) - box.Y;
-    return box;
-}
-
-void ClipToPixels(cairo_t* cr, const DeviceBox& box)
-{
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, box.X, box.Y, std::max(0, box.Width), std::max(0, box.Height));
-    cairo_restore(cr);
-    cairo_clip(cr);
-}
-
-} // namespace
+using Detail::ClipToPixels;
+using Detail::CoveredPixels;
 
 Painter::StateGuard Painter::PushShadow(
     const Rect& bounds, const ShadowStyle& shadow, KeptShadow* kept, std::uint64_t contentKey)
@@ -315,7 +283,12 @@ void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, const 
     if (!pattern) return;
     Detail::AddShapePath(cr, rect, radii);
     cairo_set_source(cr, pattern);
+    // Corners flattened to a quarter of a device pixel are indistinguishable once anti-aliased, and take far
+    // fewer edges to fill than cairo's default tenth of a pixel.
+    double tolerance = cairo_get_tolerance(cr);
+    if (!radii.IsZero()) cairo_set_tolerance(cr, 0.25);
     cairo_fill(cr);
+    cairo_set_tolerance(cr, tolerance);
     cairo_pattern_destroy(pattern);
 }
 
