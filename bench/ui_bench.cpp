@@ -368,6 +368,7 @@ void ScrollBy40(benchmark::State& state, bool whole)
         if (whole) UIRenderer::Invalidate();
         benchmark::DoNotOptimize(UIRenderer::RenderScreen().Data());
     }
+    state.counters["moved"] = double(UIRenderer::FramesMoved());
 }
 
 void BM_ScrollFrame40(benchmark::State& state) { ScrollBy40(state, false); }

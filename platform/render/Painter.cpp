@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace Platform::Render {
 
@@ -68,28 +69,66 @@ Painter::StateGuard Painter::PushGroup(float alpha)
     return Open(MakeScope(ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f));
 }
 
-struct KeptShadow::Impl {
-    KeptShadow::Key Key;
+namespace {
+
+// Blurred shapes kept by content key, most recently used first.
+struct KeptShape {
     cairo_surface_t* Mask { nullptr };
     // Where the mask's top-left pixel lies, from the whole-pixel origin of the shadow's bounds.
     int OffsetX { 0 }, OffsetY { 0 };
-    ~Impl()
-    {
-        if (Mask) cairo_surface_destroy(Mask);
-    }
+    std::size_t Bytes { 0 };
 };
 
-KeptShadow::KeptShadow() = default;
-KeptShadow::~KeptShadow() = default;
-KeptShadow::KeptShadow(KeptShadow&&) noexcept = default;
-KeptShadow& KeptShadow::operator=(KeptShadow&&) noexcept = default;
-void KeptShadow::Forget() { impl.reset(); }
+template <class Key>
+class ShapeCache {
+public:
+    static constexpr std::size_t Budget = 32u << 20;
+
+    ~ShapeCache()
+    {
+        for (auto& [key, shape] : shapes) cairo_surface_destroy(shape.Mask);
+    }
+
+    const KeptShape* Find(const Key& key)
+    {
+        for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+            if (!(it->first == key)) continue;
+            shapes.splice(shapes.begin(), shapes, it);
+            return &shapes.front().second;
+        }
+        return nullptr;
+    }
+
+    void Add(const Key& key, KeptShape shape)
+    {
+        bytes += shape.Bytes;
+        shapes.emplace_front(key, shape);
+        while (bytes > Budget && shapes.size() > 1) {
+            bytes -= shapes.back().second.Bytes;
+            cairo_surface_destroy(shapes.back().second.Mask);
+            shapes.pop_back();
+        }
+    }
+
+private:
+    std::list<std::pair<Key, KeptShape>> shapes;
+    std::size_t bytes { 0 };
+};
+
+template <class Key>
+ShapeCache<Key>& Shapes()
+{
+    static ShapeCache<Key> cache;
+    return cache;
+}
+
+} // namespace
 
 using Detail::ClipToPixels;
 using Detail::CoveredPixels;
 
 Painter::StateGuard Painter::PushShadow(
-    const Rect& bounds, const ShadowStyle& shadow, KeptShadow* kept, std::uint64_t contentKey)
+    const Rect& bounds, const ShadowStyle& shadow, std::optional<std::uint64_t> contentKey)
 {
     Rect area = bounds.Grown(2);
     DeviceBox box = CoveredPixels(cr, area);
@@ -97,20 +136,20 @@ Painter::StateGuard Painter::PushShadow(
     cairo_user_to_device(cr, &ox, &oy);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    KeptShadow::Key key { contentKey, area.Width, area.Height, matrix.xx, matrix.yx, matrix.xy, matrix.yy,
+    ShadowKey key { contentKey.value_or(0), area.Width, area.Height, matrix.xx, matrix.yx, matrix.xy, matrix.yy,
         ox - std::floor(ox), oy - std::floor(oy), std::max(0.0f, shadow.Blur) };
     int originX = std::isfinite(ox) ? int(std::clamp(std::floor(ox), -1e7, 1e7)) : 0;
     int originY = std::isfinite(oy) ? int(std::clamp(std::floor(oy), -1e7, 1e7)) : 0;
 
-    if (kept && kept->impl && kept->impl->Key == key) {
-        if (shadow.Color.a > 0 && kept->impl->Mask) {
+    const KeptShape* kept = contentKey ? Shapes<ShadowKey>().Find(key) : nullptr;
+    if (kept) {
+        if (shadow.Color.a > 0) {
             double dx = shadow.Offset.X, dy = shadow.Offset.Y;
             cairo_user_to_device_distance(cr, &dx, &dy);
             cairo_save(cr);
             cairo_identity_matrix(cr);
             Detail::SetSourceColor(cr, shadow.Color);
-            cairo_mask_surface(
-                cr, kept->impl->Mask, originX + kept->impl->OffsetX + dx, originY + kept->impl->OffsetY + dy);
+            cairo_mask_surface(cr, kept->Mask, originX + kept->OffsetX + dx, originY + kept->OffsetY + dy);
             cairo_restore(cr);
         }
         StateGuard guard = Open(MakeScope(ScopeKind::Save));
@@ -129,7 +168,7 @@ Painter::StateGuard Painter::PushShadow(
     scope.Shadow = shadow;
     scope.Layer = std::move(layer);
     scope.Outer = cr;
-    scope.Kept = kept;
+    scope.Keep = contentKey.has_value();
     scope.Key = key;
     scope.OriginX = originX;
     scope.OriginY = originY;
@@ -215,13 +254,10 @@ void Painter::FinishShadow(const Scope& scope)
             cairo_mask_surface(cr, maskSurface, box.X + dx, box.Y + dy);
             cairo_restore(cr);
         }
-        if (scope.Kept) {
-            auto impl = std::make_unique<KeptShadow::Impl>();
-            impl->Key = scope.Key;
-            impl->Mask = cairo_surface_reference(maskSurface);
-            impl->OffsetX = box.X - scope.OriginX;
-            impl->OffsetY = box.Y - scope.OriginY;
-            scope.Kept->impl = std::move(impl);
+        if (scope.Keep) {
+            Shapes<ShadowKey>().Add(scope.Key,
+                { cairo_surface_reference(maskSurface), box.X - scope.OriginX, box.Y - scope.OriginY,
+                    std::size_t(cairo_image_surface_get_stride(maskSurface)) * std::size_t(box.Height) });
         }
     }
     cairo_surface_destroy(maskSurface);

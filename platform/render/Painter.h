@@ -74,34 +74,6 @@ struct ShadowStyle {
     float Blur { 8 };
 };
 
-// The blurred shape of a shadow scope, kept between frames by the caller (see PushShadow), so that an
-// unchanged shape is not drawn twice and blurred again on every frame. Move-only; empty until first used.
-class KeptShadow {
-public:
-    KeptShadow();
-    ~KeptShadow();
-    KeptShadow(KeptShadow&&) noexcept;
-    KeptShadow& operator=(KeptShadow&&) noexcept;
-    KeptShadow(const KeptShadow&) = delete;
-    KeptShadow& operator=(const KeptShadow&) = delete;
-
-    bool IsEmpty() const { return !impl; }
-    void Forget();
-
-private:
-    friend class Painter;
-    struct Key {
-        std::uint64_t Content { 0 };
-        double Width { 0 }, Height { 0 };
-        double Xx { 0 }, Yx { 0 }, Xy { 0 }, Yy { 0 };
-        double FractionX { 0 }, FractionY { 0 };
-        float Blur { 0 };
-        bool operator==(const Key&) const = default;
-    };
-    struct Impl;
-    std::unique_ptr<Impl> impl;
-};
-
 class Painter {
 public:
     // --- State guards
@@ -141,12 +113,12 @@ public:
     // the clip: the content is drawn whole into a layer of its own and blurred there, so a part of the screen
     // drawn again later matches the rest.
     //
-    // With `kept`, the blurred shape is kept there and reused by later calls with the same `contentKey` (the
-    // caller's word that it will draw the same content), the same blur and the same bounds on the same place
-    // of the pixel grid (a whole-pixel move keeps it): the kept shape is painted at once and the content is
-    // drawn straight onto the target.
+    // With a `contentKey` (the caller's word that calls with equal keys draw equal content), the blurred shape
+    // is kept and reused by later calls with the same key, blur and bounds size on the same place of the pixel
+    // grid (a whole-pixel move keeps it), from any caller: the kept shape is painted at once and the content is
+    // drawn straight onto the target. Kept shapes are dropped least recently used first beyond a budget.
     StateGuard PushShadow(
-        const Rect& bounds, const ShadowStyle& shadow, KeptShadow* kept = nullptr, std::uint64_t contentKey = 0);
+        const Rect& bounds, const ShadowStyle& shadow, std::optional<std::uint64_t> contentKey = std::nullopt);
 
     // --- Transforms and clips (scoped by guards)
     void Translate(float dx, float dy);
@@ -185,6 +157,14 @@ public:
 
 private:
     enum class ScopeKind { Save, Group, Shadow };
+    struct ShadowKey {
+        std::uint64_t Content { 0 };
+        double Width { 0 }, Height { 0 };
+        double Xx { 0 }, Yx { 0 }, Xy { 0 }, Yy { 0 };
+        double FractionX { 0 }, FractionY { 0 };
+        float Blur { 0 };
+        bool operator==(const ShadowKey&) const = default;
+    };
     struct Scope {
         int Id { 0 };
         ScopeKind Kind { ScopeKind::Save };
@@ -193,8 +173,8 @@ private:
         // Shadow scopes: the layer the content goes to, the context drawn on before, and where to keep the shape.
         std::shared_ptr<Detail::Offscreen> Layer;
         cairo_t* Outer { nullptr };
-        KeptShadow* Kept { nullptr };
-        KeptShadow::Key Key {};
+        bool Keep { false };
+        ShadowKey Key {};
         int OriginX { 0 }, OriginY { 0 };
     };
 

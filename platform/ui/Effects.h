@@ -9,8 +9,6 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "platform/render/Painter.h"
-#include "platform/ui/Uncopied.h"
 #include "platform/ui/UIGeometry.h"
 #include "platform/ui/forward.h"
 
@@ -32,9 +30,6 @@ public:
     virtual int CopyCount() const { return 1; }
     virtual Vector2 CopyOffset(int) const { return distance; }
 
-    // Internal to the renderer: the blurred shape kept between frames.
-    Render::KeptShadow& KeptShape() const { return *kept; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -44,7 +39,6 @@ private:
     Vector2 distance { 1, -1 };
     bool useAlpha { true };
     float blurValue { 0 };
-    mutable Detail::Uncopied<Render::KeptShadow> kept;
 };
 
 class Outline final : public Engine::Clonable<Outline, Shadow> {

@@ -53,10 +53,10 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
     CrossFadeColor(target, duration, ignoreTimeScale, true);
 }
 
+std::optional<std::uint64_t> Graphic::DrawKey(const DrawContext&) const { return std::nullopt; }
+
 void Graphic::SetVerticesDirty()
 {
-    static std::uint64_t changes = 0;
-    *version = ++changes;
     *meshValid = false;
     UISystem::MarkRedraw();
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Uncopied.h"
 #include "platform/ui/forward.h"
 #include <cstdint>
+#include <optional>
 
 namespace Platform::UI {
 
@@ -40,9 +41,6 @@ public:
     // Invalidation -----------------------------------------------------------------------------------------
     // The mesh is rebuilt (and mesh modifiers run again) before the next draw.
     void SetVerticesDirty();
-    // Changes whenever what the graphic draws may have changed (every SetVerticesDirty); drawing caches such
-    // as kept shadows key on it.
-    std::uint64_t drawVersion() const { return *version; }
     void SetLayoutDirty();
     void SetAllDirty();
 
@@ -53,6 +51,10 @@ public:
     // Drawing ----------------------------------------------------------------------------------------------
     // Draws the graphic (see DrawContext). The base draws its rectangle filled with the tint.
     virtual void Draw(DrawContext& context) const;
+    // A key that is equal for two draws exactly when they draw the same shape and colours in a rectangle of
+    // the same size (whatever its place); nothing when the graphic cannot tell, as by default. Drawing caches
+    // (kept shadows) are shared by equal keys.
+    virtual std::optional<std::uint64_t> DrawKey(const DrawContext& context) const;
 
     RectTransform* rectTransform() const;
 
@@ -78,7 +80,6 @@ private:
     mutable Detail::Uncopied<Mesh> mesh;
     mutable Detail::Uncopied<bool> meshValid;
     mutable Detail::Uncopied<Rect> meshRect;
-    Detail::Uncopied<std::uint64_t> version;
     Detail::Uncopied<Tweening::TweenHandle> crossFadeTween;
 };
 

@@ -50,8 +50,11 @@ void RectTransform::SetPivot(Vector2 value)
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
     if (value == anchoredPositionValue) return;
+    Vector2 before = WorldRect().position();
     anchoredPositionValue = value;
-    Changed(false);
+    // A move leaves the size and the layout alone; the renderer may draw it by moving pixels.
+    UISystem::NoteGeometryChanged();
+    UISystem::NoteMoved(this, before);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)

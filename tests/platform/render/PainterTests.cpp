@@ -370,47 +370,42 @@ bool SamePixels(const Image& a, const Image& b)
 // clipped halves must give the same pixels: a screen redrawn in parts matches one drawn at once.
 TEST_F(PainterTest, ShadowsAreTheSameKeptMovedOrDrawnInClippedParts)
 {
-    auto draw = [](Image& image, float dx, const std::optional<Rect>& clip, KeptShadow* kept) {
+    auto draw = [](Image& image, float dx, const std::optional<Rect>& clip, std::optional<std::uint64_t> key) {
         Painter painter(image);
         auto scope = painter.Save();
         if (clip) painter.ClipRect(*clip);
         painter.Translate(dx, 0);
-        auto shadow = painter.PushShadow({ 20.5f, 20, 40, 30 }, { Color::black, { 3, 6 }, 10 }, kept, 7);
+        auto shadow = painter.PushShadow({ 20.5f, 20, 40, 30 }, { Color::black, { 3, 6 }, 10 }, key);
         painter.FillRoundedRect({ 20.5f, 20, 40, 30 }, CornerRadii::All(8), Color::red);
     };
     Image whole(100, 100);
-    draw(whole, 0, std::nullopt, nullptr);
+    draw(whole, 0, std::nullopt, std::nullopt);
 
-    KeptShadow kept;
     Image first(100, 100), again(100, 100);
-    draw(first, 0, std::nullopt, &kept);
-    ASSERT_FALSE(kept.IsEmpty());
-    draw(again, 0, std::nullopt, &kept);
+    draw(first, 0, std::nullopt, 7001);
+    draw(again, 0, std::nullopt, 7001);
     EXPECT_TRUE(SamePixels(whole, first));
     EXPECT_TRUE(SamePixels(whole, again)) << "drawn from the kept shape";
 
     Image moved(100, 100), movedWhole(100, 100);
-    draw(moved, 5, std::nullopt, &kept);
-    draw(movedWhole, 5, std::nullopt, nullptr);
+    draw(moved, 5, std::nullopt, 7001);
+    draw(movedWhole, 5, std::nullopt, std::nullopt);
     EXPECT_TRUE(SamePixels(moved, movedWhole)) << "a whole-pixel move keeps the shape";
 
     Image halves(100, 100);
-    draw(halves, 0, Rect { 0, 0, 100, 37 }, nullptr);
-    draw(halves, 0, Rect { 0, 37, 100, 63 }, nullptr);
+    draw(halves, 0, Rect { 0, 0, 100, 37 }, std::nullopt);
+    draw(halves, 0, Rect { 0, 37, 100, 63 }, std::nullopt);
     EXPECT_TRUE(SamePixels(whole, halves)) << "the blur does not depend on the clip";
 
-    KeptShadow other;
     Image changed(100, 100);
-    draw(changed, 0, std::nullopt, &other);
     {
         // Another content key draws (and keeps) anew: a blue square instead of the red rounded one.
         Painter painter(changed);
-        changed.Clear();
-        auto shadow = painter.PushShadow({ 20, 20, 30, 30 }, { Color::black, { 3, 6 }, 10 }, &other, 8);
-        painter.FillRect({ 20, 20, 30, 30 }, Color::blue);
+        auto shadow = painter.PushShadow({ 20.5f, 20, 40, 30 }, { Color::black, { 3, 6 }, 10 }, 7002);
+        painter.FillRect({ 20.5f, 20, 40, 30 }, Color::blue);
     }
-    EXPECT_EQ(changed.PixelAt(22, 22), Blue) << "the new content is drawn, square corners and all";
-    EXPECT_EQ(changed.PixelAt(22, 22).a, 255);
+    EXPECT_EQ(changed.PixelAt(22, 21), Blue) << "the new content is drawn, square corners and all";
+    EXPECT_FALSE(SamePixels(changed, whole));
 }
 
 // Tints and shadows go through device-space layers; inside a group (whose surface is offset) and under a
