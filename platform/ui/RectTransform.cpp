@@ -176,17 +176,16 @@ void RectTransform::SetPosition(Vector3 value)
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
-    int i = int(axis);
     RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->Place().size : Vector2 {};
     Vector2 delta = sizeDeltaValue;
-    At(delta, i) = size - At(parentSize, i) * (At(anchorMaxValue, i) - At(anchorMinValue, i));
+    At(delta, axis) = size - At(parentSize, axis) * (At(anchorMaxValue, axis) - At(anchorMinValue, axis));
     SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
 {
-    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    Axis axis = (edge == Edge::Top || edge == Edge::Bottom) ? Axis::Vertical : Axis::Horizontal;
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchor = end ? 1.0f : 0.0f;
     Vector2 min = anchorMinValue, max = anchorMaxValue, delta = sizeDeltaValue, position = anchoredPositionValue;

@@ -123,11 +123,11 @@ namespace {
 
 // A colour per distinct coordinate along one axis, when every vertex's colour follows that coordinate only.
 std::optional<std::vector<std::pair<float, Engine::Color>>> AlongAxis(
-    const std::vector<UIVertex>& verts, Engine::Color tint, int axis)
+    const std::vector<UIVertex>& verts, Engine::Color tint, Axis axis)
 {
     std::vector<std::pair<float, Engine::Color>> stops;
     for (auto& v : verts) {
-        float p = axis == 0 ? v.position.x : v.position.y;
+        float p = axis == Axis::Horizontal ? v.position.x : v.position.y;
         Engine::Color c = Mul(v.color, tint);
         auto found = std::find_if(stops.begin(), stops.end(), [p](auto& s) { return std::fabs(s.first - p) < 0.01f; });
         if (found == stops.end())
@@ -164,13 +164,13 @@ std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engi
         }
         if (tl && tr && br && bl) return Render::Brush(Render::QuadColors { *tl, *tr, *br, *bl });
     }
-    for (int axis = 0; axis < 2; ++axis) {
+    for (Axis axis : Axes) {
         auto stops = AlongAxis(verts, tint, axis);
         if (!stops || stops->size() < 2) continue;
         Render::LinearGradient gradient;
         gradient.Direction =
-            axis == 0 ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
-        float start = axis == 0 ? local.xMin() : local.yMin(), length = axis == 0 ? local.width : local.height;
+            axis == Axis::Horizontal ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
+        float start = axis == Axis::Horizontal ? local.xMin() : local.yMin(), length = axis == Axis::Horizontal ? local.width : local.height;
         for (auto& [p, c] : *stops) gradient.Stops.push_back({ std::clamp((p - start) / length, 0.0f, 1.0f), c });
         return Render::Brush(std::move(gradient));
     }
@@ -326,12 +326,12 @@ void TreePainter::DrawClipped(const Engine::GameObject& object, const RectTransf
         cairo_pattern_destroy(shape);
         content = cairo_pop_group(cr);
     }
-    for (int axis = 0; axis < 2; ++axis) {
-        float width = axis == 0 ? soft.x : soft.y;
-        float length = axis == 0 ? area.Width : area.Height;
+    for (Axis axis : Axes) {
+        float width = axis == Axis::Horizontal ? soft.x : soft.y;
+        float length = axis == Axis::Horizontal ? area.Width : area.Height;
         if (!(width > 0) || !(length > 0)) continue;
         double edge = std::min(0.5, double(width) / double(length));
-        cairo_pattern_t* fade = axis == 0 ? cairo_pattern_create_linear(area.X, 0, area.Right(), 0)
+        cairo_pattern_t* fade = axis == Axis::Horizontal ? cairo_pattern_create_linear(area.X, 0, area.Right(), 0)
                                           : cairo_pattern_create_linear(0, area.Y, 0, area.Bottom());
         cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(fade, edge, 0, 0, 0, 1);
