@@ -245,6 +245,8 @@ struct KeptPixels {
     double Xx { 0 }, Yy { 0 };
     cairo_surface_t* Surface { nullptr };
     int OffsetX { 0 }, OffsetY { 0 };
+    // What the pixels cover, from the box's top-left corner, in user units.
+    Rect Area {};
 
     KeptPixels() = default;
     KeptPixels(const KeptPixels&) = delete;
@@ -405,6 +407,18 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
     if (impl->plain.empty()) return;
     if (!(impl->style.Color.a > 0)) return; // a fully faded text hides its sprites too
     PangoLayout* layout = impl->layout.get();
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    // Kept pixels tell where the text lands without placing it again: a text off the clip costs nothing.
+    if (const KeptPixels* kept = impl->kept.get(); kept && kept->Width == rect.Width && kept->Height == rect.Height &&
+        kept->Xx == matrix.xx && kept->Yy == matrix.yy) {
+        // Grown by the most the start can move when it snaps to a whole pixel.
+        float snap = float(std::max(1.0, 1 / std::min(std::fabs(matrix.xx), std::fabs(matrix.yy))));
+        Rect area = kept->Area.Translated(rect.X, rect.Y).Grown(snap);
+        if (area.X >= cx1 || area.Right() <= cx0 || area.Y >= cy1 || area.Bottom() <= cy0) return;
+    }
     Placement placement = Place(layout, impl->style, rect);
 
     // What the text covers (its ink, a pixel more for anti-aliasing), relative to its origin.
@@ -429,8 +443,6 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
         float x1 = std::min(area.Right(), clip->Right()), y1 = std::min(area.Bottom(), clip->Bottom());
         area = { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
     }
-    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     if (area.IsEmpty() || area.X >= cx1 || area.Right() <= cx0 || area.Y >= cy1 || area.Bottom() <= cy0) return;
 
     const Engine::Color& color = impl->style.Color;
@@ -446,8 +458,6 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
         cairo_restore(target);
     };
 
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
     bool keepable = !impl->hasSprites && matrix.xy == 0 && matrix.yx == 0;
     if (!keepable) return drawAt(cr);
     KeptPixels* kept = impl->kept.get();
@@ -471,6 +481,7 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
         made->Surface = cairo_surface_reference(pixels.Surface());
         made->OffsetX = box.X - int(std::round(ox));
         made->OffsetY = box.Y - int(std::round(oy));
+        made->Area = area.Translated(-rect.X, -rect.Y);
         impl->kept = std::move(made);
         kept = impl->kept.get();
     }
