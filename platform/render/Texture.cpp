@@ -20,7 +20,7 @@ struct TextureState {
 TextureState& T()
 {
     static TextureState state;
-    static const int hook = Engine::Engine::AddSystem(Engine::FramePhase::Render, {}, [] {
+    static const int hook = Engine::Engine::OnReset([] {
         state.maxTextureSize = DefaultMaxTextureSize;
         state.active = nullptr;
     });
