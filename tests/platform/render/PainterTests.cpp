@@ -368,6 +368,34 @@ bool SamePixels(const Image& a, const Image& b)
     return true;
 }
 
+// Kept nine-slice and tinted layers are found by the picture's content: a changed picture (or another one of
+// the same size) is drawn anew, never from the layer of the old one.
+TEST_F(PainterTest, KeptImageLayersFollowThePicturesContent)
+{
+    Image source = SliceSource();
+    ImageDrawOptions sliced;
+    sliced.Type = ImageType::Sliced;
+    sliced.Border = Insets::All(10);
+    ImageDrawOptions tinted;
+    tinted.Tint = Color::FromBytes(255, 255, 0); // yellow keeps red and green as they are
+    auto draw = [&](const Image& picture, const ImageDrawOptions& options) {
+        Image image(100, 100);
+        Painter painter(image);
+        painter.DrawImage(picture, { 0, 0, 100, 60 }, options);
+        return image;
+    };
+    for (const ImageDrawOptions& options : { sliced, tinted }) {
+        Image before = draw(source, options);
+        EXPECT_TRUE(SamePixels(before, draw(source, options))) << "drawn again from the kept layer";
+        Image changed = SliceSource();
+        changed.Clear(Color::green);
+        Image afterClear = draw(changed, options);
+        EXPECT_GT(afterClear.PixelAt(2, 2).g, 100) << "another picture is not drawn from the first one's layer";
+        changed.SetPixel(0, 0, Red);
+        EXPECT_GT(draw(changed, options).PixelAt(0, 0).r, 100) << "a changed pixel shows";
+    }
+}
+
 // A shadow drawn whole, drawn again from its kept shape (also one whole pixel further), and drawn in two
 // clipped halves must give the same pixels: a screen redrawn in parts matches one drawn at once.
 TEST_F(PainterTest, ShadowsAreTheSameKeptMovedOrDrawnInClippedParts)
