@@ -315,17 +315,22 @@ void Painter::FillRect(const Rect& rect, const Brush& brush) { FillRoundedRect(r
 void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, const Brush& brush)
 {
     if (rect.IsEmpty() || brush.IsInvisible()) return;
-    cairo_pattern_t* pattern = Detail::CreatePattern(brush, rect);
-    if (!pattern) return;
+    // One colour needs no pattern object of its own.
+    std::optional<Engine::Color> solid = brush.SolidColor();
+    cairo_pattern_t* pattern = solid ? nullptr : Detail::CreatePattern(brush, rect);
+    if (!solid && !pattern) return;
     Detail::AddShapePath(cr, rect, radii);
-    cairo_set_source(cr, pattern);
+    if (solid)
+        Detail::SetSourceColor(cr, *solid);
+    else
+        cairo_set_source(cr, pattern);
     // Corners flattened to a quarter of a device pixel are indistinguishable once anti-aliased, and take far
     // fewer edges to fill than cairo's default tenth of a pixel.
     double tolerance = cairo_get_tolerance(cr);
     if (!radii.IsZero()) cairo_set_tolerance(cr, 0.25);
     cairo_fill(cr);
     cairo_set_tolerance(cr, tolerance);
-    cairo_pattern_destroy(pattern);
+    if (pattern) cairo_pattern_destroy(pattern);
 }
 
 void Painter::StrokeRect(const Rect& rect, Engine::Color color, float thickness)
