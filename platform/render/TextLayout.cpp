@@ -245,8 +245,10 @@ struct KeptPixels {
     double Xx { 0 }, Yy { 0 };
     cairo_surface_t* Surface { nullptr };
     int OffsetX { 0 }, OffsetY { 0 };
-    // What the pixels cover, from the box's top-left corner, in user units.
+    // What the pixels cover, and where the layout's origin lies before it snaps to a pixel, from the box's
+    // top-left corner, in user units.
     Rect Area {};
+    double OriginX { 0 }, OriginY { 0 };
 
     KeptPixels() = default;
     KeptPixels(const KeptPixels&) = delete;
@@ -418,6 +420,15 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
         float snap = float(std::max(1.0, 1 / std::min(std::fabs(matrix.xx), std::fabs(matrix.yy))));
         Rect area = kept->Area.Translated(rect.X, rect.Y).Grown(snap);
         if (area.X >= cx1 || area.Right() <= cx0 || area.Y >= cy1 || area.Bottom() <= cy0) return;
+        double ox = rect.X + kept->OriginX, oy = rect.Y + kept->OriginY;
+        cairo_user_to_device(cr, &ox, &oy);
+        if (!std::isfinite(ox) || !std::isfinite(oy) || std::fabs(ox) > 1e7 || std::fabs(oy) > 1e7) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, kept->Surface, std::round(ox) + kept->OffsetX, std::round(oy) + kept->OffsetY);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
     }
     Placement placement = Place(layout, impl->style, rect);
 
@@ -482,6 +493,8 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
         made->OffsetX = box.X - int(std::round(ox));
         made->OffsetY = box.Y - int(std::round(oy));
         made->Area = area.Translated(-rect.X, -rect.Y);
+        made->OriginX = placement.X - rect.X;
+        made->OriginY = placement.Y - rect.Y;
         impl->kept = std::move(made);
         kept = impl->kept.get();
     }
