@@ -118,6 +118,20 @@ TEST_F(PublishingTest, AnEditRewritesEveryTicketHoldingTheMatchAndBothStatistics
     ASSERT_TRUE(matchStats);
     EXPECT_EQ(matchStats->TotalEvents, 2);
     EXPECT_EQ(matchStats->TotalInsights, 3);
+
+    // The cache answers with the edited version.
+    RecordFromHere();
+    auto day = Day(kTwelfth);
+    EXPECT_EQ(AllOperations(), 0);
+    ASSERT_THAT(IdsOf(day), UnorderedElementsAre("m1", "m2"));
+    for (const auto& match : day)
+        if (match->Id() == "m1") EXPECT_EQ((*match->Predictions())[0]->Status(), WinStatus::Win);
+
+    // A deleted match leaves the cache.
+    ASSERT_TRUE(DeleteMatch("m2").success);
+    RecordFromHere();
+    EXPECT_THAT(IdsOf(Day(kTwelfth)), ElementsAre("m1"));
+    EXPECT_EQ(AllOperations(), 0);
 }
 
 TEST_F(PublishingTest, AMoveToAnotherDayRecomputesBothDaysOldFirstAndMovesItsTicketsCount)
@@ -147,6 +161,12 @@ TEST_F(PublishingTest, AMoveToAnotherDayRecomputesBothDaysOldFirstAndMovesItsTic
     auto ticket = Stored<Ticket>(DatabaseRegion::Australia, Collections::Tickets, "t");
     ASSERT_TRUE(ticket);
     EXPECT_EQ(ticket->PeriodEndUtc, Utc(2026, 5, 13, 18));
+
+    // Both days are cached as they now are.
+    RecordFromHere();
+    EXPECT_THAT(IdsOf(Day(kTwelfth)), ElementsAre("stays"));
+    EXPECT_THAT(IdsOf(Day(kThirteenth)), UnorderedElementsAre("x1", "x2", "x3", "m1"));
+    EXPECT_EQ(AllOperations(), 0);
 }
 
 TEST_F(PublishingTest, AVersionUnderAnotherIdReplacesThePreviousDocumentAndLeavesItsTickets)
