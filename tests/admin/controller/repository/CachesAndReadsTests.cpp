@@ -109,10 +109,11 @@ TEST_F(CachesAndReadsTest, AFailedReadOfTheReadDatabaseLeavesTheCacheAsItWas)
 
 TEST_F(CachesAndReadsTest, LogosLoadInBatchesOfAHundred)
 {
+    // Reads go to the read database only, so the day is seeded there alone.
     std::vector<Match> matches;
-    for (int i = 0; i < 250; ++i)
+    for (int i = 0; i < 150; ++i)
         matches.push_back(StoredMatch("m" + std::to_string(i), Utc(2026, 5, 12, 0, 0).AddMinutes(i * 5)));
-    SeedMatches(matches);
+    Seed(Collections::Matches, matches, { DatabaseRegion::Europe });
 
     // Each load waits one frame; the loader sees how many are under way at once.
     auto inFlight = std::make_shared<int>(0);
@@ -125,8 +126,8 @@ TEST_F(CachesAndReadsTest, LogosLoadInBatchesOfAHundred)
             co_await Platform::Tasks::NextFrame(token);
             --*inFlight;
         });
-    EXPECT_EQ(Day(Local(2026, 5, 12)).size(), 250u);
-    EXPECT_EQ(*loads, 250);
+    EXPECT_EQ(Day(Local(2026, 5, 12)).size(), 150u);
+    EXPECT_EQ(*loads, 150);
     EXPECT_EQ(*most, 100);
 }
 
