@@ -208,6 +208,30 @@ Task<Result<>> PublishSetAsync(const DemoDataSet& set, CancellationToken token)
     co_return co_await AllOf(std::move(calls), "publishing");
 }
 
+// The region probe of a starting client reads one document of "latency" in each database and takes the
+// first database that answers with one; without them every start probes in vain and falls back to Europe.
+// Each database gets its own document, saying which region it stands for.
+Task<Result<>> WriteLatencyDocumentsAsync()
+{
+    using Common::Database::Utility::DatabaseUtils;
+    using Platform::Firebase::Firestore::FieldValue;
+    std::string reason;
+    try {
+        const std::vector<Common::Database::Utility::DatabaseModel> databases = DatabaseUtils::Databases::Available();
+        const auto now = DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ");
+        for (const auto& database : databases)
+            co_await database.Firestore()
+                .Collection(std::string(DatabaseUtils::Collections::Latency))
+                .Document("probe")
+                .Set({ { "Region", FieldValue::String(database.Name()) },
+                    { "WrittenUtc", FieldValue::String(now) } });
+        co_return Result<>::Success();
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    co_return Result<>::Failure(Error("Demo data: writing the region probe documents failed.", reason));
+}
+
 std::uint64_t FreshSeed()
 {
     std::random_device device;
@@ -272,6 +296,8 @@ Task<Result<DemoDataOutcome>> DemoDataPublisher::PublishAsync(
     }
     auto published = co_await PublishSetAsync(set, cancellationToken);
     if (published.IsFailure()) co_return OutcomeResult::FailureFrom(published);
+    auto probes = co_await WriteLatencyDocumentsAsync();
+    if (probes.IsFailure()) co_return OutcomeResult::FailureFrom(probes);
 
     DemoDataMarker complete = next;
     complete.Complete = true;

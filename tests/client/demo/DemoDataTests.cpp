@@ -158,6 +158,21 @@ TEST_F(DemoDataTest, FirstStartOnAnEmptyCloudPublishesOnceAndTheSecondStartNothi
     EXPECT_EQ(Count(DatabaseRegion::SouthAsia, Collections::Matches), first.Matches);
 }
 
+// Each database gets the one document its region probe looks for, so the next start picks a region without a
+// warning (and remembers it) instead of probing in vain and falling back to Europe.
+TEST_F(DemoDataTest, EveryRegionGetsItsProbeDocumentSoTheNextStartPicksARegion)
+{
+    ASSERT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::Published);
+    for (auto region : kRegions) EXPECT_EQ(Count(region, Collections::Latency), 1u);
+
+    Restart();
+    Platform::Engine::LogCapture capture;
+    auto repository = Await(ReadFirestoreRepository::CreateAsync(std::nullopt));
+    ASSERT_NE(repository, nullptr);
+    EXPECT_TRUE(capture.Messages(Platform::Engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(Common::Database::Utility::DatabaseUtils::Databases::LastReadDatabaseRegion().has_value());
+}
+
 TEST_F(DemoDataTest, DaysFollowTheFixedClockInTheDevicesZone)
 {
     ASSERT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::Published);
