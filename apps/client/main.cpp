@@ -1,10 +1,12 @@
-// The client app. It builds its start scene in code and runs it through the host: in a window when there is
-// a display (or with --window), headless otherwise (or with --headless / --script). A headless run first
-// plays the start scene, paced by the wall clock, until the services initializer is done and prints how long it
-// took; then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed.
+// The client app. It builds its scene in code and runs it through the host: in a window when there is a
+// display (or with --window), headless otherwise (or with --headless / --script). A headless run first plays
+// the start, paced by the wall clock, until the services initializer is done and prints how long it took;
+// then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed. A
+// headless run without either renders the first data page, writes that screenshot into the app's data folder,
+// prints its path and what the page shows, and ends.
 // Besides the host's options the client takes --reset-demo (the demo data is published anew).
 
-#include "apps/client/ClientStartScene.h"
+#include "apps/client/ClientScene.h"
 #include "client/demo/DemoDataPublisher.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -14,10 +16,12 @@
 #include "platform/engine/Time.h"
 #include "platform/host/HostMain.h"
 #include "platform/host/UiSurface.h"
+#include "platform/render/ImageCodec.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -39,17 +43,19 @@ bool WantsWindow(const Platform::Host::HostOptions& options)
 
 // Frames at 60 per second until the initializer has removed itself (at most 10 s). Each frame waits for its
 // share of the wall clock, since sign-in and the region probe complete in real time.
+bool InitializerGone()
+{
+    for (auto* scene : SceneManager::LoadedScenes())
+        for (auto& root : scene->roots())
+            if (root->name() == "ServicesInitializer") return false;
+    return true;
+}
+
 bool RunStartScene()
 {
-    auto initializerGone = [] {
-        for (auto* scene : SceneManager::LoadedScenes())
-            for (auto& root : scene->roots())
-                if (root->name() == "ServicesInitializer") return false;
-        return true;
-    };
-    auto paced = [&, start = std::chrono::steady_clock::now()] {
+    auto paced = [start = std::chrono::steady_clock::now()] {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(Time::realtimeSinceStartup()));
-        return initializerGone();
+        return InitializerGone();
     };
     bool done = Engine::RunUntil(paced, 10.0);
     std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
@@ -86,10 +92,49 @@ void PrepareDemoData(bool reset)
         std::printf("%s\n", result.Value().Summary().c_str());
 }
 
+// The one-shot headless run: frames on the virtual clock, as fast as they go (the start's one second of game
+// time before Firebase reports passes in a few milliseconds), each yielding a moment to the workers whose
+// answers (sign-in, the databases) come in real time. Runs until the services initializer is done and the
+// first tab shows its data, then reads what the tab shows, writes the screenshot and prints its path and the
+// summary. At most 30 s of game time.
+int ShowFirstPage(Platform::Host::UiSurface& surface, std::chrono::steady_clock::time_point processStart)
+{
+    auto runUntil = [](const std::function<bool()>& done) {
+        return Engine::RunUntil(
+            [&] {
+                if (done()) return true;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                return false;
+            },
+            30.0);
+    };
+    auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count(); };
+    bool started = runUntil([] { return InitializerGone() && ClientApp::FirstPageShown(); });
+    std::printf("Start scene %s after %.2f s and %lld frames.\n", started ? "finished" : "did not finish", seconds(),
+        static_cast<long long>(Time::frameCount()));
+    if (!started) return 1;
+    auto summary = ClientApp::FirstPageSummaryAsync();
+    if (!runUntil([&] { return summary.IsCompleted(); })) {
+        std::fprintf(stderr, "%s: the first page's events could not be read.\n", kProgram);
+        return 1;
+    }
+    const std::string path = Application::persistentDataPath() + "/first-page.png";
+    auto written = Platform::Render::WritePngFile(surface.Render(), path);
+    if (!written) {
+        std::fprintf(stderr, "%s: the screenshot %s cannot be written: %s\n", kProgram, path.c_str(),
+            written.Error().c_str());
+        return 1;
+    }
+    std::printf("First page after %.2f s: %s\n%s\n", seconds(), path.c_str(), summary.GetResult().c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto processStart = std::chrono::steady_clock::now();
     // The client's own option; the rest are the host's.
     bool resetDemo = false;
     std::vector<char*> hostArgs;
@@ -107,8 +152,9 @@ int main(int argc, char** argv)
     auto options = std::get<Platform::Host::HostOptions>(parsed);
     if (options.help) {
         std::cout << kProgram
-                  << ": the Zentor client app. Headless it plays its start scene and prints how long "
-                     "that took, then runs the script or the --seconds given.\n"
+                  << ": the Zentor client app. Headless it plays its start and prints how long that took, "
+                     "then runs the script or the --seconds given; without either it writes a screenshot of the "
+                     "first page into its data folder and says what the page shows.\n"
                   << Platform::Host::HostUsage(kProgram)
                   << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n";
         return 0;
@@ -117,17 +163,19 @@ int main(int argc, char** argv)
     Application::SetAppName("client");
     PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
     PrepareDemoData(resetDemo);
-    SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
+    SceneManager::LoadScene("Client", ClientApp::BuildClientScene);
 
     Platform::Host::UiSurface surface;
     int code = 0;
     if (WantsWindow(options)) {
         code = Platform::Host::RunHost(surface, options);
     } else {
-        code = RunStartScene() ? 0 : 1;
-        if (code == 0 && (!options.script.empty() || options.seconds)) {
+        if (!options.script.empty() || options.seconds) {
+            code = RunStartScene() ? 0 : 1;
             options.headless = true;
-            code = Platform::Host::RunHost(surface, options);
+            if (code == 0) code = Platform::Host::RunHost(surface, options);
+        } else {
+            code = ShowFirstPage(surface, processStart);
         }
     }
     PlayerPrefs::Save();

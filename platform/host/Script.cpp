@@ -31,6 +31,26 @@ std::string_view nextWord(std::string_view& rest)
     return word;
 }
 
+// Splits off an element path: the first word, or a path in double quotes when its names hold spaces
+// ("Canvas/Main/Pages/Sport events/Header"). Nothing when a quote is not closed.
+std::optional<std::string_view> nextPath(std::string_view& rest)
+{
+    rest = trim(rest);
+    if (rest.empty() || rest.front() != '"') return nextWord(rest);
+    auto close = rest.find('"', 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view path = rest.substr(1, close - 1);
+    rest = trim(rest.substr(close + 1));
+    return path;
+}
+
+// A text that is wholly in double quotes is taken without them (so it may start or end with spaces).
+std::string_view unquoted(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 std::optional<double> number(std::string_view text)
 {
     double value = 0;
@@ -116,9 +136,11 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
         } else if (verb == "tap") {
             if (rest.empty()) return fail("tap needs an element path");
             command.kind = ScriptCommand::Kind::Tap;
-            command.path = std::string(rest);
+            command.path = std::string(unquoted(rest));
         } else if (verb == "drag" || verb == "scroll") {
-            std::string_view path = nextWord(rest);
+            auto quoted = nextPath(rest);
+            if (!quoted) return fail("the path's quote is not closed");
+            std::string_view path = *quoted;
             auto dx = number(nextWord(rest));
             std::optional<double> dy = verb == "drag" ? number(nextWord(rest)) : std::optional<double>(0);
             if (path.empty() || !dx || !dy)
@@ -148,11 +170,12 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
             if (!rest.empty()) return leftOver(rest);
             command.kind = ScriptCommand::Kind::Dump;
         } else if (verb == "expect-text") {
-            std::string_view path = nextWord(rest);
-            if (path.empty()) return fail("expect-text needs PATH TEXT");
+            auto path = nextPath(rest);
+            if (!path) return fail("the path's quote is not closed");
+            if (path->empty()) return fail("expect-text needs PATH TEXT");
             command.kind = ScriptCommand::Kind::ExpectText;
-            command.path = std::string(path);
-            command.text = std::string(rest);
+            command.path = std::string(*path);
+            command.text = std::string(unquoted(rest));
         } else {
             return fail("unknown command '" + EscapeForMessage(verb) + "'");
         }

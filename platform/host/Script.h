@@ -12,7 +12,9 @@
 //   dump                      the UI outline to the output
 //   expect-text PATH TEXT     fails the script unless the element shows exactly TEXT
 //   background SECONDS        the app goes to the background for that long (at most an hour), then comes back
-// Drag distances and wheel deltas are limited to 100000 pixels.
+// A PATH whose names hold spaces is written in double quotes ("Canvas/Main/Pages/Sport events/Header"); a
+// TEXT wholly in double quotes is taken without them. Drag distances and wheel deltas are limited to 100000
+// pixels.
 
 #include "platform/host/HostSurface.h"
 

@@ -142,17 +142,15 @@ RenderResult<std::vector<std::uint8_t>> EncodePng(const Image& image)
     png.width = png_uint_32(image.Width());
     png.height = png_uint_32(image.Height());
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(png, size, 0, rgba.data(), 0, nullptr)) {
-        std::string message = png.message;
-        png_image_free(&png);
-        return RenderError { "Png: cannot encode: " + message };
-    }
+    // One pass into a buffer that fits even incompressible pixels: each row adds its filter byte, deflate's
+    // stored blocks and the IDAT chunk headers add well under 0.5 %. Asking libpng for the size first would
+    // encode the whole image twice.
+    png_alloc_size_t size = png_alloc_size_t(rgba.size()) + rgba.size() / 200 + png.height + 4096;
     std::vector<std::uint8_t> bytes(size);
     if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
         std::string message = png.message;
         png_image_free(&png);
-        return RenderError { "Png: cannot encode: " + message };
+        return RenderError { "Png: cannot encode: " + (message.empty() ? std::string("the buffer is too small") : message) };
     }
     png_image_free(&png);
     bytes.resize(size);

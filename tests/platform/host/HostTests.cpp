@@ -42,6 +42,30 @@ TEST(Script, ParsesEveryCommandAndReportsTheFirstBadLine)
     }
 }
 
+// Paths with spaces in their names are quoted; a quoted text keeps its inner spaces.
+TEST(Script, QuotedPathsHoldSpacesAndQuotedTextsKeepTheirEdges)
+{
+    auto parsed = ParseScript("tap \"Canvas/Pages/Sport events\"\ndrag \"Canvas/Pages/VIP events/List\" 0 -40\n"
+                              "expect-text \"Canvas/Pages/Sport events/Title\" Sport events\n"
+                              "expect-text Canvas/Title \" 3 / 4 \"\nscroll \"A B\" 2\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].path, "Canvas/Pages/Sport events");
+    EXPECT_EQ(commands[1].path, "Canvas/Pages/VIP events/List");
+    EXPECT_EQ(commands[1].dy, -40);
+    EXPECT_EQ(commands[2].path, "Canvas/Pages/Sport events/Title");
+    EXPECT_EQ(commands[2].text, "Sport events");
+    EXPECT_EQ(commands[3].text, " 3 / 4 ");
+    EXPECT_EQ(commands[4].path, "A B");
+
+    for (const char* bad : { "expect-text \"Canvas/Pages/Sport events Title\n", "drag \"A 0 1\n" }) {
+        auto result = ParseScript(bad);
+        ASSERT_TRUE(std::holds_alternative<ScriptParseError>(result)) << bad;
+        EXPECT_EQ(std::get<ScriptParseError>(result).message, "the path's quote is not closed") << bad;
+    }
+}
+
 using HeadlessHostTest = EngineFixture;
 
 TEST_F(HeadlessHostTest, DrivesTheSurfaceAndStopsAtTheFirstFailure)

@@ -53,6 +53,23 @@ TEST_F(CodecTest, PngRoundTripKeepsSizeColourAndTransparency)
     EXPECT_TRUE(Near(decoded->PixelAt(0, 0), { 0, 255, 0, 128 }, 1));
 }
 
+// Noise does not compress: the encoder's one pass still has room for it, at sizes from a pixel to a screen.
+TEST_F(CodecTest, IncompressiblePixelsEncodeAndComeBackExactly)
+{
+    std::uint32_t state = 12345;
+    auto next = [&] { return std::uint8_t((state = state * 1664525u + 1013904223u) >> 24); };
+    for (auto [width, height] : { std::pair { 1, 1 }, std::pair { 3, 500 }, std::pair { 1080, 600 } }) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) image.SetPixel(x, y, { next(), next(), next(), 255 });
+        auto bytes = EncodePng(image);
+        ASSERT_TRUE(bytes) << bytes.Error();
+        auto decoded = DecodePng(bytes.Value());
+        ASSERT_TRUE(decoded) << decoded.Error();
+        EXPECT_EQ(decoded->ToRgba(), image.ToRgba()) << width << " x " << height;
+    }
+}
+
 TEST_F(CodecTest, JpegIsCompositedOverTheBackground)
 {
     Image image = Snapshot(64, 48, 16);

@@ -1,0 +1,156 @@
+#include "apps/client/ClientScene.h"
+
+#include "apps/client/ClientStartScene.h"
+#include "client/repository/ClientRepository.h"
+#include "client/modals/custom/PromptModalsView.h"
+#include "client/monetization/MonetizationManager.h"
+#include "client/navigation/custom/SettingsPageView.h"
+#include "client/shell/ClientShell.h"
+#include "framework/services/common/ServicesInitializer.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIObject.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace ClientApp {
+
+using BrimwoodFramework::Services::Common::ServicesInitializer;
+using FullScreenElements::Domain::FullScreen;
+using Platform::Engine::GameObject;
+
+namespace {
+
+// Keeps the scene's bindings to the initializer's events for as long as the scene lives.
+class SceneBindings : public Platform::Engine::Component {
+public:
+    std::vector<Platform::Engine::Connection> connections;
+};
+
+// A tab whose screens are not part of this build yet shows the designed empty panel of a data page.
+void AddComingTab(Shell::ClientShell& shell, int index, const char* title, std::string_view icon, std::string line)
+{
+    auto frame = shell.AddTabPage<Navigation::NavigationPage>(index, title);
+    Shell::AddStatePanel(frame.content, "Empty", icon, std::move(line));
+}
+
+struct Screens {
+    Loading::LoadingScreen* loading { nullptr };
+    Navigation::NavigationBar* bar { nullptr };
+    Monetization::MonetizationManager* pacing { nullptr };
+};
+
+Screens BuildScreens()
+{
+    auto* canvas = Platform::UI::CreateCanvas("Canvas");
+    Platform::UI::CreateEventSystem();
+    Shell::ClientShell shell(canvas->gameObject());
+
+    AddComingTab(shell, 0, SportEventsTitle, "TabEventsEmpty", "No sport events to show yet");
+    AddComingTab(shell, 1, TicketsTitle, "TabTicketsEmpty", "No tickets to show yet");
+    AddComingTab(shell, 2, VipEventsTitle, "TabVipEmpty", "No VIP events to show yet");
+    Navigation::Custom::AddSettingsPage(shell, 3, SettingsTitle);
+
+    ModalsElements::Custom::AddRateUsModal(shell);
+    ModalsElements::Custom::AddRequestNotificationsModal(shell);
+    shell.Finish();
+
+    // The pacing counts the pages that show one item: a match and a ticket.
+    auto* pacing = GameObject::Create("MonetizationManager")->AddComponent<Monetization::MonetizationManager>();
+    pacing->detectionPages = { FullScreen::MatchPredictions, FullScreen::TicketPreview };
+    return { shell.LoadingScreen(), shell.Bar(), pacing };
+}
+
+void Bind(ServicesInitializer& initializer, const Screens& screens)
+{
+    auto* bindings = GameObject::Create("SceneBindings")->AddComponent<SceneBindings>();
+    Platform::Engine::Ref<Loading::LoadingScreen> loading = screens.loading;
+    Platform::Engine::Ref<Navigation::NavigationBar> bar = screens.bar;
+    Platform::Engine::Ref<Monetization::MonetizationManager> pacing = screens.pacing;
+    bindings->connections.push_back(initializer.onMandatoryServicesInitialised.Connect([loading, bar] {
+        if (loading) loading->OnMandatoryServicesInitialised();
+        if (bar) bar->OnServicesInitialised();
+    }));
+    bindings->connections.push_back(initializer.onAllServicesInitialised.Connect([pacing] {
+        if (pacing) pacing->OnServicesInitialised();
+    }));
+}
+
+} // namespace
+
+void BuildClientScene(Platform::Engine::Scene& scene)
+{
+    BuildStartScene(scene);
+    auto screens = BuildScreens();
+    if (auto* initializer = Platform::Engine::FindObjectOfType<ServicesInitializer>(true))
+        Bind(*initializer, screens);
+}
+
+bool FirstPageShown()
+{
+    auto* bar = Navigation::NavigationBar::HasInstance() ? Navigation::NavigationBar::Instance() : nullptr;
+    return bar && bar->IsInitialised() && !Platform::Engine::FindObjectOfType<Loading::LoadingScreen>(true);
+}
+
+namespace {
+
+const char* SportName(Common::Dtos::SportType sport)
+{
+    using Common::Dtos::SportType;
+    switch (sport) {
+    case SportType::Football:
+        return "Football";
+    case SportType::TableTennis:
+        return "Table tennis";
+    case SportType::Tennis:
+        return "Tennis";
+    case SportType::Basketball:
+        return "Basketball";
+    case SportType::Volleyball:
+        return "Volleyball";
+    case SportType::Baseball:
+        return "Baseball";
+    case SportType::Hockey:
+        return "Hockey";
+    case SportType::Handball:
+        return "Handball";
+    case SportType::Box:
+        return "Boxing";
+    case SportType::NFL:
+        return "American football";
+    }
+    return "Other";
+}
+
+} // namespace
+
+Platform::Tasks::Task<std::string> FirstPageSummaryAsync()
+{
+    using BrimwoodFramework::Utility::TimeUtils::DateTime;
+    const DateTime today = DateTime::Today();
+    const std::string day = "Sport events on " + today.ToString("dddd, d MMMM yyyy") + ": ";
+    if (!Repository::ClientRepository::HasInstance()) co_return day + "the client repository is not running.";
+    auto read = co_await Repository::ClientRepository::Instance()->GetMatchesAsync(
+        Common::Database::Utility::MatchesFilterInfo(today, false, std::nullopt), {});
+    if (read.IsFailure()) co_return day + "the matches could not be read (" + read.FirstError().TitleText() + ").";
+
+    std::map<Common::Dtos::SportType, int> counts;
+    for (const auto& match : read.Value()) ++counts[match.SportType()];
+    if (counts.empty()) co_return day + "no events.";
+    std::vector<std::pair<Common::Dtos::SportType, int>> sports(counts.begin(), counts.end());
+    std::stable_sort(sports.begin(), sports.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string list;
+    for (const auto& [sport, count] : sports)
+        list += (list.empty() ? "" : ", ") + std::string(SportName(sport)) + " " + std::to_string(count);
+    const auto total = read.Value().size();
+    co_return day + std::to_string(total) + (total == 1 ? " event (" : " events (") + list + ").";
+}
+
+} // namespace ClientApp
