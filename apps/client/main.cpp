@@ -118,14 +118,17 @@ int ShowFirstPage(Platform::Host::UiSurface& surface, std::chrono::steady_clock:
         std::fprintf(stderr, "%s: the first page's events could not be read.\n", kProgram);
         return 1;
     }
+    const auto& picture = surface.Render();
+    std::printf("First page rendered after %.2f s.\n", seconds());
+    std::fflush(stdout);
     const std::string path = Application::persistentDataPath() + "/first-page.png";
-    auto written = Platform::Render::WritePngFile(surface.Render(), path);
+    auto written = Platform::Render::WritePngFile(picture, path);
     if (!written) {
         std::fprintf(stderr, "%s: the screenshot %s cannot be written: %s\n", kProgram, path.c_str(),
             written.Error().c_str());
         return 1;
     }
-    std::printf("First page after %.2f s: %s\n%s\n", seconds(), path.c_str(), summary.GetResult().c_str());
+    std::printf("Screenshot of the first page: %s\n%s\n", path.c_str(), summary.GetResult().c_str());
     std::fflush(stdout);
     return 0;
 }
