@@ -107,8 +107,16 @@ std::optional<Iso8601Time> Iso8601::TryParse(std::string_view text)
 
 std::string Iso8601::FormatLocalWithOffset(const DateTime& time)
 {
-    DateTime local = time.Kind() == DateTimeKind::Utc ? time.ToLocalTime() : time.SpecifyKind(DateTimeKind::Local);
-    auto offset = std::chrono::duration_cast<std::chrono::minutes>(local - local.ToUniversalTime());
+    DateTime local = time.SpecifyKind(DateTimeKind::Local);
+    std::chrono::minutes offset { 0 };
+    // At the ends of the calendar a conversion may leave the supported years; the fields are then written as
+    // they are, with a zero offset, rather than failing the whole document.
+    try {
+        if (time.Kind() == DateTimeKind::Utc) local = time.ToLocalTime();
+        offset = std::chrono::duration_cast<std::chrono::minutes>(local - local.ToUniversalTime());
+    } catch (const std::exception&) {
+        offset = std::chrono::minutes(0);
+    }
     std::string text = local.ToString(local.Microsecond() != 0 ? "yyyy-MM-ddTHH:mm:ss.ffffff" : "yyyy-MM-ddTHH:mm:ss");
     long total = long(offset.count());
     char zone[8];
