@@ -124,7 +124,14 @@ struct ReplayServer::State {
             stopping.wait_for(lock, std::chrono::milliseconds(meta.delayMs), [this] { return stopped; });
         }
         response.status = meta.status;
-        response.set_content(readFile(file), meta.contentType.empty() ? contentTypeOf(file) : meta.contentType);
+        std::string body = readFile(file);
+        if (file.extension() == ".json") {
+            static const std::string placeholder = "${REPLAY_BASE_URL}";
+            std::string base = "http://127.0.0.1:" + std::to_string(port);
+            for (auto at = body.find(placeholder); at != std::string::npos; at = body.find(placeholder, at + base.size()))
+                body.replace(at, placeholder.size(), base);
+        }
+        response.set_content(body, meta.contentType.empty() ? contentTypeOf(file) : meta.contentType);
     }
 
     bool Authorised(const httplib::Request& request) const

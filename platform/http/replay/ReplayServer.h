@@ -12,6 +12,9 @@
 // without any reads index.json. Parameters listed as ignored, and those of the credentials, take no part.
 // When no such file exists the folder's _default.json answers (an empty day, say), else 404.
 //
+// In JSON files the text ${REPLAY_BASE_URL} is replaced by the server's base URL, so recorded answers can
+// point at files the server serves too (team logos).
+//
 // A response file may have a sidecar "<file>.meta" of "name value" lines: "status 429" answers with that
 // status, "delay-ms 1500" holds the answer back that long (or until the server stops), "content-type ..."
 // sets the type (by default from the extension).
