@@ -1,5 +1,8 @@
 #include "admin/controller/localmemory/ImagesUtility.h"
 
+#include "admin/controller/AdminController.h"
+#include "admin/controller/dtos/MatchAdminDto.h"
+#include "admin/controller/dtos/TeamAdminDto.h"
 #include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
@@ -102,6 +105,18 @@ Platform::Tasks::Task<Result<std::shared_ptr<Image>>> ImagesUtility::DownloadIma
     }
     Log::Error("Image failed. Url: " + Platform::Http::RedactUrl(url) + ". " + failure);
     co_return Outcome::Failure(Error(failure, std::nullopt));
+}
+
+Platform::Tasks::Task<void> ImagesUtility::LoadMatchImagesAsync(Common::Dtos::SportType type, Dtos::MatchAdminDtoRef match,
+    bool forceFetchImage, Platform::Tasks::CancellationToken token)
+{
+    (void)token;
+    if (!match || !match->TeamOne() || !match->TeamTwo()) co_return;
+    for (const Dtos::TeamAdminDtoRef& team : { match->TeamOne(), match->TeamTwo() }) {
+        if (team->TeamIcon() && !forceFetchImage) continue;
+        auto icon = co_await GetTeamIcon(type, team->Id());
+        team->UpdateTeamIcon(icon.IsSuccess() ? icon.Value() : AdminController::Instance()->SpriteBySportType(type));
+    }
 }
 
 Platform::Tasks::Task<Result<Platform::UI::SpriteRef>> ImagesUtility::GetTeamIcon(

@@ -9,6 +9,7 @@
 // download leaves nothing behind and the next bulk download tries that address again. Main thread only; a
 // bulk download handles its addresses strictly one after another.
 
+#include "admin/controller/dtos/forward.h"
 #include "common/database/dtos/Enumerations.h"
 #include "framework/utility/functional/Result.h"
 #include "platform/render/Image.h"
@@ -35,6 +36,12 @@ public:
     // cannot be stored is logged and skipped.
     static Platform::Tasks::Task<void> DownloadBulkImagesAsync(Common::Dtos::SportType sportType,
         std::vector<std::string> imagesUrls, Platform::Tasks::CancellationToken cancellationToken = {});
+
+    // Sets each side's icon from its stored logo, or to the sport's icon (AdminController::SpriteBySportType)
+    // when there is none. A side that already has an icon keeps it unless `forceFetchImage` is set. A null
+    // match or side is left alone. The token is not observed: reading a stored logo is quick.
+    static Platform::Tasks::Task<void> LoadMatchImagesAsync(Common::Dtos::SportType type, Dtos::MatchAdminDtoRef match,
+        bool forceFetchImage, Platform::Tasks::CancellationToken token = {});
 
     // The stored logo of a team as a sprite: failures "Team id is empty", "Team id is not a file name" (an id
     // holding "/", "\\" or ".." could reach outside the folder), "File does not exists", "Fail to load image".

@@ -6,6 +6,7 @@
 #include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "admin/providers/dashboard/DashboardApiResponses.h"
 #include "admin/providers/support/ProviderSupport.h"
+#include "framework/utility/TextCompare.h"
 #include "framework/utility/json/JsonConvert.h"
 #include "platform/engine/Log.h"
 #include "platform/http/HttpClient.h"
@@ -53,8 +54,10 @@ std::string valueText(const nlohmann::json& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The provider's own error report, for a response that holds no fixtures.
-Error errorsFailure(const nlohmann::json& errors)
+// The provider's own error report, for a response that holds no fixtures. An object's properties are
+// listed in the order the provider wrote them, which the bound record (keys sorted) no longer knows, so they
+// are read again from the body.
+Error errorsFailure(const nlohmann::json& errors, const std::string& body)
 {
     auto join = [](const std::vector<std::string>& parts) {
         std::string text;
@@ -63,7 +66,17 @@ Error errorsFailure(const nlohmann::json& errors)
     };
     std::vector<std::string> parts;
     if (errors.is_object()) {
-        for (auto it = errors.begin(); it != errors.end(); ++it) parts.push_back(it.key() + ": " + valueText(it.value()));
+        // The body passed the reader's depth check already.
+        auto ordered = nlohmann::ordered_json::parse(body, nullptr, false);
+        const nlohmann::ordered_json* object = nullptr;
+        if (ordered.is_object())
+            for (auto it = ordered.begin(); it != ordered.end() && !object; ++it)
+                if (BrimwoodFramework::Utility::EqualsIgnoringCase(it.key(), "Errors") && it.value().is_object()) object = &it.value();
+        if (object)
+            for (auto it = object->begin(); it != object->end(); ++it)
+                parts.push_back(it.key() + ": " + valueText(nlohmann::json::parse(it.value().dump())));
+        else
+            for (auto it = errors.begin(); it != errors.end(); ++it) parts.push_back(it.key() + ": " + valueText(it.value()));
         return Error("Dashboard API returned errors. ", join(parts));
     }
     if (errors.is_array()) {
@@ -258,7 +271,7 @@ Task<Result<Response>> DashboardSportsApi::FetchPassAsync(
     }
     if (!record) co_return Outcome::Failure(Error(emptyTitle, std::nullopt));
     if (record->Errors && (!record->Response || record->Response->empty()))
-        co_return Outcome::Failure(errorsFailure(*record->Errors));
+        co_return Outcome::Failure(errorsFailure(*record->Errors, response.Body));
     if (!record->Response) co_return Outcome::Failure(Error(emptyTitle, std::nullopt));
     co_return Outcome(std::move(*record));
 }
