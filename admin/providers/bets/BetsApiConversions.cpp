@@ -61,7 +61,8 @@ template <bool WithSets>
 std::pair<std::int32_t, std::int32_t> Event<WithSets>::ReadScores() const
 {
     if constexpr (!WithSets) {
-        auto parts = split(scoreText(Ss), '-');
+        std::string text = scoreText(Ss);
+        auto parts = split(text, '-');
         return { Support::TryParseInt32(parts[0]).value_or(0),
             parts.size() > 1 ? Support::TryParseInt32(parts[1]).value_or(0) : 0 };
     } else {
@@ -74,7 +75,8 @@ std::pair<std::int32_t, std::int32_t> Event<WithSets>::ReadScores() const
             }
             return sets;
         }
-        for (std::string_view piece : split(scoreText(Ss), ',')) {
+        std::string text = scoreText(Ss);
+        for (std::string_view piece : split(text, ',')) {
             auto parts = split(piece, '-');
             if (parts.size() == 2) countSet(Support::TryParseInt32(parts[0]), Support::TryParseInt32(parts[1]), sets);
         }
