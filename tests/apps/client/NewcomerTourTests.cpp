@@ -19,6 +19,7 @@
 #include "platform/host/UiSurface.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/ui/UIRenderer.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempHome.h"
 
@@ -122,6 +123,11 @@ TEST_F(NewcomerTourTest, WalksEveryScreenWithItsScreenshotAndTexts)
         RunPart(name, script);
         if (HasFatalFailure()) return;
     }
+    // Once the tour is over, a frame with nothing happening draws nothing.
+    surface.Render();
+    Platform::Engine::Engine::RunFor(0.5);
+    EXPECT_FALSE(Platform::UI::UIRenderer::NeedsRedraw()) << "an idle frame would draw";
+
     // Every screenshot is a whole screen; a third-size copy of each goes to "small" (the README's pictures).
     std::filesystem::create_directories(folder / "small");
     int shots = 0;
