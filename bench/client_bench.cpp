@@ -1,9 +1,22 @@
 // The client program started as a process, headless, on the embedded default that an earlier start has
 // published (the first start's publishing is a one-off): from the spawn to the line that says the first data
 // page is rendered (the program then writes the screenshot and ends). The same runs give the resident set's
-// peak over the whole run, the screenshot included.
+// peak over the whole run, the screenshot included. A last benchmark walks the newcomer tour twice in this
+// process, over one scene, and measures how much the resident set grew from the end of the first walk to the
+// end of the second (a flat one grows by nothing).
 
 #include "bench/support/Goals.h"
+
+#include "apps/client/ClientScene.h"
+#include "client/demo/DemoDataPublisher.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/UiSurface.h"
+#include "tests/apps/client/TourSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +28,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -145,9 +160,78 @@ BENCHMARK(BM_FirstPageResidentSetMegabytesAsMilliseconds)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The goal lines compare times, so the growth is reported as one millisecond per megabyte.
+void BM_TourTwiceResidentGrowthMegabytesAsMilliseconds(benchmark::State& state)
+{
+    using namespace Platform::Engine;
+    auto folder = std::filesystem::path(Home()) / "tour";
+    std::filesystem::create_directories(folder);
+    ::setenv("ZENTOR_HOME", (std::filesystem::path(Home()) / "in-process").c_str(), 1);
+    auto previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Engine::Reset();
+    Log::SetConsoleEnabled(false);
+    Application::SetAppName("client");
+    PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
+    auto published = Client::Demo::DemoDataPublisher::PublishAsync(Client::Demo::DemoDataMode::PublishIfMissing);
+    Engine::RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return published.IsCompleted();
+        },
+        600);
+    SceneManager::LoadScene("Client", ClientApp::BuildClientScene);
+    Platform::Host::UiSurface surface;
+    Platform::Host::HeadlessHost host(surface, 1.0 / 60.0, Platform::Host::HeadlessHost::Pacing::RealTime);
+
+    auto parts = ZentorTour::ReadParts(ZENTOR_TOUR_SCRIPT);
+    auto walk = [&](bool withStart) {
+        for (const auto& part : parts) {
+            if ((part.name == "start") != withStart) continue;
+            std::string out;
+            if (!ZentorTour::RunPart(host, part, out)) {
+                state.SkipWithError(("tour part " + part.name + " failed: " + out).c_str());
+                return false;
+            }
+        }
+        return true;
+    };
+    double growth = 0;
+    double first = 0;
+    for (auto _ : state) {
+        if (!walk(true) || !walk(false)) break;
+        first = ResidentMegabytes();
+        if (!walk(false)) break;
+        growth = std::max(0.0, ResidentMegabytes() - first);
+        state.SetIterationTime(growth / 1000.0);
+    }
+    state.counters["after_first_MB"] = first;
+    state.counters["growth_MB"] = growth;
+    Engine::Reset();
+    std::filesystem::current_path(previousFolder);
+}
+BENCHMARK(BM_TourTwiceResidentGrowthMegabytesAsMilliseconds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 } // namespace
 
 ZENTOR_GOAL(client_cold_start, "BM_ColdStartToFirstPage/iterations:10/manual_time", "", 300);
 ZENTOR_GOAL(client_first_page_memory_mb, "BM_FirstPageResidentSetMegabytesAsMilliseconds/iterations:3/manual_time", "", 150);
+
+// Flat: at most a megabyte more after the second walk than after the first (allocator slack).
+ZENTOR_GOAL(client_tour_memory_growth_mb, "BM_TourTwiceResidentGrowthMegabytesAsMilliseconds/iterations:1/manual_time",
+    "", 1);
 
 ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

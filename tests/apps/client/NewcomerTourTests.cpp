@@ -4,7 +4,6 @@
 // what the world outside the app would. Every screenshot lands in the build folder.
 
 #include "apps/client/ClientScene.h"
-#include "client/alerts/ClientAlertsManager.h"
 #include "client/demo/DemoDataPublisher.h"
 #include "client/monetization/MonetizationManager.h"
 #include "framework/utility/DateTime.h"
@@ -20,13 +19,13 @@
 #include "platform/render/Image.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/UIRenderer.h"
+#include "tests/apps/client/TourSupport.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,23 +33,6 @@
 namespace {
 
 using Platform::Engine::PlayerPrefs;
-using AlertType = ClientApp::Alerts::Domain::ClientAlertType;
-
-// The script's parts by name, in order; a part starts at a "# part NAME" line.
-std::vector<std::pair<std::string, std::string>> ReadParts(const std::string& path)
-{
-    auto text = Platform::Engine::ReadFile(path);
-    std::vector<std::pair<std::string, std::string>> parts;
-    if (!text) return parts;
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("# part ", 0) == 0)
-            parts.emplace_back(line.substr(7), std::string());
-        else if (!parts.empty())
-            parts.back().second += line + "\n";
-    }
-    return parts;
-}
 
 class NewcomerTourTest : public ::testing::Test {
 protected:
@@ -84,27 +66,6 @@ protected:
         Platform::Engine::Log::SetConsoleEnabled(true);
     }
 
-    void RunPart(const std::string& name, const std::string& script)
-    {
-        auto parsed = Platform::Host::ParseScript(script);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed)) << name;
-        std::ostringstream out;
-        bool ok = host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out);
-        ASSERT_TRUE(ok) << "part " << name << ": " << out.str();
-    }
-
-    // What happens outside the app before a part runs.
-    void Before(const std::string& part)
-    {
-        auto* alerts = ClientApp::Alerts::ClientAlertsManager::Instance();
-        if (part == "toast-success")
-            alerts->ShowAlert(AlertType::Success, "Prediction unlocked", "Enjoy the pick for Arsenal vs Chelsea", {});
-        else if (part == "toast-warning")
-            alerts->ShowAlert(AlertType::Warning, "No connection", "Check your internet and try again", {});
-        else if (part == "toast-notification")
-            alerts->ShowAlert(AlertType::Notification, "Kick-off in 15 minutes", "Real Madrid vs Barcelona", [] {});
-    }
-
     ZentorTests::TempHome home;
     Platform::Host::UiSurface surface;
     Platform::Host::HeadlessHost host { surface, 1.0 / 60.0, Platform::Host::HeadlessHost::Pacing::RealTime };
@@ -116,12 +77,11 @@ protected:
 
 TEST_F(NewcomerTourTest, WalksEveryScreenWithItsScreenshotAndTexts)
 {
-    auto parts = ReadParts(ZENTOR_TOUR_SCRIPT);
+    auto parts = ZentorTour::ReadParts(ZENTOR_TOUR_SCRIPT);
     ASSERT_FALSE(parts.empty()) << "no parts in " << ZENTOR_TOUR_SCRIPT;
-    for (const auto& [name, script] : parts) {
-        Before(name);
-        RunPart(name, script);
-        if (HasFatalFailure()) return;
+    for (const auto& part : parts) {
+        std::string out;
+        ASSERT_TRUE(ZentorTour::RunPart(host, part, out)) << "part " << part.name << ": " << out;
     }
     // Once the tour is over, a frame with nothing happening draws nothing.
     surface.Render();

@@ -1,0 +1,68 @@
+#pragma once
+
+// The newcomer tour's pieces shared by its test and the client benchmark: the script's parts ("# part NAME"
+// starts one) and what the world outside the app does before a part (a service showing a toast, a push
+// message arriving).
+
+#include "client/alerts/ClientAlertsManager.h"
+#include "platform/engine/FileUtil.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/Script.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZentorTour {
+
+struct Part {
+    std::string name;
+    std::string script;
+};
+
+// The parts of the script at `path`, in order; none when the file cannot be read.
+inline std::vector<Part> ReadParts(const std::string& path)
+{
+    std::vector<Part> parts;
+    auto text = Platform::Engine::ReadFile(path);
+    if (!text) return parts;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("# part ", 0) == 0)
+            parts.push_back({ line.substr(7), {} });
+        else if (!parts.empty())
+            parts.back().script += line + "\n";
+    }
+    return parts;
+}
+
+inline void Before(const std::string& part)
+{
+    using Type = ClientApp::Alerts::Domain::ClientAlertType;
+    if (!ClientApp::Alerts::ClientAlertsManager::HasInstance()) return;
+    auto* alerts = ClientApp::Alerts::ClientAlertsManager::Instance();
+    if (part == "toast-success")
+        alerts->ShowAlert(Type::Success, "Prediction unlocked", "Enjoy the pick for Arsenal vs Chelsea", {});
+    else if (part == "toast-warning")
+        alerts->ShowAlert(Type::Warning, "No connection", "Check your internet and try again", {});
+    else if (part == "toast-notification")
+        alerts->ShowAlert(Type::Notification, "Kick-off in 15 minutes", "Real Madrid vs Barcelona", [] {});
+}
+
+// Does what comes before the part, then runs it; false with the host's output in `out` when a command failed.
+inline bool RunPart(Platform::Host::HeadlessHost& host, const Part& part, std::string& out)
+{
+    Before(part.name);
+    auto parsed = Platform::Host::ParseScript(part.script);
+    if (auto* error = std::get_if<Platform::Host::ScriptParseError>(&parsed)) {
+        out = "line " + std::to_string(error->line) + ": " + error->message;
+        return false;
+    }
+    std::ostringstream stream;
+    bool ok = host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), stream);
+    out = stream.str();
+    return ok;
+}
+
+} // namespace ZentorTour
