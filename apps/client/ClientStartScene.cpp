@@ -46,8 +46,8 @@ void BuildStartScene(Platform::Engine::Scene&)
     ads->SetServiceType(ServiceType::Advertising);
     ads->removeAds = true;
 
-    // Until the other services exist, scripted ones stand in for them (DeepLinking at once, Notifications
-    // after a delay); ClientRepository has no component yet and is counted as failed.
+    // DeepLinking and Notifications are scripted services (one reports at once, the other after a delay);
+    // ClientRepository has no component in this scene, so the initializer counts it as failed.
     AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
     AddScriptedService<7>(ServiceType::Notifications, Behaviour::SucceedLater, services)->delay = 0.2;
 
@@ -65,7 +65,7 @@ void BuildStartScene(Platform::Engine::Scene&)
     initializer->mandatoryServices = { ServiceType::Firebase, ServiceType::RemoteConfig,
         ServiceType::ClientRepository };
 
-    // Scene-bound handlers; the loading screen and the navigation bar will take these places.
+    // Scene-bound handlers that log the two steps of the start-up.
     static Platform::Engine::Connection mandatory;
     static Platform::Engine::Connection all;
     mandatory = initializer->onMandatoryServicesInitialised.Connect(

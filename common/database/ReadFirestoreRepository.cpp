@@ -38,7 +38,7 @@ using Detail::RegionName;
 
 namespace {
 
-// A number rounded to whole units with the digits grouped in threes ("1,234"), as the "N0" format shows it.
+// A number rounded to the nearest whole number, its digits grouped in threes with commas ("1,234").
 std::string WholeNumberText(double value)
 {
     auto rounded = std::llround(value);
@@ -67,9 +67,9 @@ Task<std::unique_ptr<ReadFirestoreRepository>> ReadFirestoreRepository::CreateAs
 {
     using Databases = DatabaseUtils::Databases;
     if (preferredRegion) {
-        Databases::SetReadDatabase(*preferredRegion, false);
+        Databases::SetReadDatabase(*preferredRegion, Databases::Choice::ThisRun);
     } else if (auto remembered = Databases::LastReadDatabaseRegion()) {
-        Databases::SetReadDatabase(*remembered, false);
+        Databases::SetReadDatabase(*remembered, Databases::Choice::ThisRun);
     } else {
         TaskCompletionSource<PingResult> first;
         // Copied: the probes outlive this call, and Available belongs to the registry.
@@ -79,7 +79,7 @@ Task<std::unique_ptr<ReadFirestoreRepository>> ReadFirestoreRepository::CreateAs
         if (fastest.IsSuccess()) {
             auto region = fastest.Value().Region();
             Log::Info("Fastest db region: " + MessagesUtils::SetColor(RegionName(region)));
-            Databases::SetReadDatabase(region, true);
+            Databases::SetReadDatabase(region, Databases::Choice::Remembered);
         }
     }
     co_return std::make_unique<ReadFirestoreRepository>();

@@ -65,7 +65,9 @@ std::optional<seconds> localOffsetAt(std::time_t utcSeconds)
     return seconds { local.tm_gmtoff };
 }
 
-std::optional<std::time_t> utcSecondsOfLocal(const Fields& f)
+// The instant of local wall-clock fields read with standard time (isDst 0) or daylight time (isDst 1); empty
+// when the C library cannot place them.
+std::optional<std::time_t> mktimeAs(const Fields& f, int isDst)
 {
     std::tm local {};
     local.tm_year = f.year - 1900;
@@ -74,12 +76,49 @@ std::optional<std::time_t> utcSecondsOfLocal(const Fields& f)
     local.tm_hour = f.hour;
     local.tm_min = f.minute;
     local.tm_sec = f.second;
-    local.tm_isdst = -1;
+    local.tm_isdst = isDst;
     errno = 0;
     std::time_t result = std::mktime(&local);
     // -1 is also one second before 1970 UTC; only errno tells the two apart.
     if (result == std::time_t(-1) && errno != 0) return std::nullopt;
     return result;
+}
+
+// Whether the instant shows exactly these wall-clock fields (to the second) in the process's zone.
+bool showsFields(std::time_t instant, const Fields& f)
+{
+    std::tm local {};
+    if (!localtime_r(&instant, &local)) return false;
+    return local.tm_year == f.year - 1900 && local.tm_mon == f.month - 1 && local.tm_mday == f.day &&
+        local.tm_hour == f.hour && local.tm_min == f.minute && local.tm_sec == f.second;
+}
+
+// The instant of local wall-clock fields, decided by the fields alone (never by earlier calls):
+// - a time that occurs once has its one instant;
+// - a time that occurs twice (the hour repeated when the clocks go back) is the daylight-time occurrence
+//   when `preferDaylight`, else the standard-time one;
+// - a time that never occurs (skipped when the clocks go forward) is read with the standard offset.
+std::optional<std::time_t> utcSecondsOfLocal(const Fields& f, bool preferDaylight)
+{
+    auto standard = mktimeAs(f, 0);
+    auto daylight = mktimeAs(f, 1);
+    bool standardShows = standard && showsFields(*standard, f);
+    bool daylightShows = daylight && showsFields(*daylight, f);
+    if (standardShows && daylightShows) return preferDaylight ? daylight : standard;
+    if (daylightShows) return daylight;
+    if (standardShows) return standard;
+    return standard ? standard : daylight;
+}
+
+// Whether a local time converted from `utcSeconds` is the first (daylight-time) of two occurrences of the
+// same wall-clock time.
+bool isFirstOfRepeatedTime(std::time_t utcSeconds)
+{
+    std::tm local {};
+    if (!localtime_r(&utcSeconds, &local) || local.tm_isdst <= 0) return false;
+    Fields f { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0 };
+    auto standard = mktimeAs(f, 0);
+    return standard && *standard != utcSeconds && showsFields(*standard, f);
 }
 
 const std::array<const char*, 12> monthNames { "January", "February", "March", "April", "May", "June", "July", "August",
@@ -305,7 +344,7 @@ DateTime DateTime::SpecifyKind(DateTimeKind newKind) const { return DateTime(sin
 DateTime DateTime::ToUniversalTime() const
 {
     if (kind == DateTimeKind::Utc) return *this;
-    auto utcSeconds = utcSecondsOfLocal(split(sinceEpoch));
+    auto utcSeconds = utcSecondsOfLocal(split(sinceEpoch), kind == DateTimeKind::Local && firstOfRepeatedTime);
     // A time the C library cannot place keeps its fields: read as offset zero rather than failing.
     if (!utcSeconds) return DateTime(sinceEpoch, DateTimeKind::Utc);
     auto fraction = sinceEpoch - floor<seconds>(sinceEpoch);
@@ -316,9 +355,12 @@ DateTime DateTime::ToUniversalTime() const
 DateTime DateTime::ToLocalTime() const
 {
     if (kind == DateTimeKind::Local) return *this;
-    auto offset = localOffsetAt(std::time_t(floor<seconds>(sinceEpoch).count())).value_or(seconds { 0 });
+    auto utcSeconds = std::time_t(floor<seconds>(sinceEpoch).count());
+    auto offset = localOffsetAt(utcSeconds).value_or(seconds { 0 });
     auto local = sinceEpoch + duration_cast<Duration>(offset);
-    return DateTime(std::clamp(local, minSinceEpoch, maxSinceEpoch), DateTimeKind::Local);
+    DateTime result(std::clamp(local, minSinceEpoch, maxSinceEpoch), DateTimeKind::Local);
+    result.firstOfRepeatedTime = isFirstOfRepeatedTime(utcSeconds);
+    return result;
 }
 
 system_clock::time_point DateTime::ToTimePoint() const

@@ -76,7 +76,11 @@ public:
     // --- Kinds and instants ---
     // The same fields with another kind.
     DateTime SpecifyKind(DateTimeKind newKind) const;
-    // UTC stays as it is; Local and Unspecified are read in the process's time zone.
+    // UTC stays as it is; Local and Unspecified are read in the process's time zone. A wall-clock time that
+    // occurs twice (the hour repeated when the clocks go back) is read as its standard-time occurrence,
+    // unless it came from ToLocalTime of the daylight-time one: a UTC time converted to local and back is
+    // always the same instant again. A time skipped when the clocks go forward is read with the standard
+    // offset. The result depends on the time and the zone alone.
     DateTime ToUniversalTime() const;
     // Local stays as it is; Utc and Unspecified are read as UTC.
     DateTime ToLocalTime() const;
@@ -131,6 +135,9 @@ private:
 
     Duration sinceEpoch { minSinceEpoch };
     DateTimeKind kind { DateTimeKind::Unspecified };
+    // Set by ToLocalTime on the daylight-time occurrence of a repeated wall-clock time, so ToUniversalTime
+    // finds that instant again; every other operation gives a time without it. No part of comparisons.
+    bool firstOfRepeatedTime { false };
 };
 
 } // namespace BrimwoodFramework::Utility::TimeUtils

@@ -17,8 +17,7 @@ AppState FocusedState() { return Internal::ApplicationFocused() ? AppState::Fore
 NotifierState& State()
 {
     static NotifierState state { {}, FocusedState() };
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::EndOfFrame, {}, [] { state.current = FocusedState(); });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { state.current = FocusedState(); });
     (void)resetHook;
     // The UI's focus is the hosts' single switch; the notifier follows it rather than keeping its own.
     static const Platform::Engine::Connection focus = Internal::ConnectApplicationFocus(

@@ -21,8 +21,7 @@ struct IdentifierState {
 IdentifierState& State()
 {
     static IdentifierState state;
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, [] { state.fixed.clear(); });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { state.fixed.clear(); });
     (void)resetHook;
     return state;
 }

@@ -21,7 +21,7 @@ std::size_t FormatIndex(AdFormat format) { return static_cast<std::size_t>(forma
 AdsState& State()
 {
     static AdsState state;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, [] {
+    static const int resetHook = Platform::Engine::Engine::OnReset([] {
         ++epoch;
         state = AdsState {};
     });

@@ -11,6 +11,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Platform::Engine {
@@ -29,6 +30,8 @@ struct World {
     std::mutex postMutex;
     std::deque<std::function<void()>> posted;
     std::vector<System> systems;
+    // Reset-only hooks, with ids from the same counter as the systems so the two run in registration order.
+    std::vector<std::pair<int, std::function<void()>>> resetHooks;
     int nextSystemId { 1 };
     std::vector<Component*> components;
     std::vector<std::unique_ptr<Object>> freeQueue;
@@ -190,6 +193,19 @@ void Engine::RemoveSystem(int id)
     std::erase_if(world().systems, [id](auto& s) { return s.id == id; });
 }
 
+int Engine::OnReset(std::function<void()> reset)
+{
+    auto& w = world();
+    int id = w.nextSystemId++;
+    w.resetHooks.emplace_back(id, std::move(reset));
+    return id;
+}
+
+void Engine::RemoveResetHook(int id)
+{
+    std::erase_if(world().resetHooks, [id](auto& hook) { return hook.first == id; });
+}
+
 void Engine::Reset()
 {
     auto& w = world();
@@ -203,10 +219,13 @@ void Engine::Reset()
     }
     FreeDestroyed();
     // Systems reset after the scenes are gone, so the waits of destroyed components end cleanly.
-    std::vector<std::function<void()>> resets;
+    std::vector<std::pair<int, std::function<void()>>> resets;
     for (auto& system : w.systems)
-        if (system.reset) resets.push_back(system.reset);
-    for (auto& reset : resets) reset();
+        if (system.reset) resets.emplace_back(system.id, system.reset);
+    for (auto& hook : w.resetHooks)
+        if (hook.second) resets.push_back(hook);
+    std::sort(resets.begin(), resets.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& reset : resets) reset.second();
     FreeDestroyed();
     {
         std::lock_guard lock(w.postMutex);

@@ -7,8 +7,8 @@
 //   4. tween systems;
 //   5. end-of-frame systems, then destroyed objects are freed;
 //   6. layout systems, then render systems.
-// Platform modules hook into a phase with AddSystem. Tests drive frames with Step on a virtual clock; the
-// hosts drive them with the real clock.
+// Platform modules hook into a phase with AddSystem, and into Reset alone with OnReset. Tests drive frames
+// with Step on a virtual clock; the hosts drive them with the real clock.
 
 #include "platform/engine/forward.h"
 
@@ -47,6 +47,10 @@ public:
     // Registers a per-frame hook; `reset` runs on Reset (tests). Returns an id for RemoveSystem.
     static int AddSystem(FramePhase phase, std::function<void()> tick, std::function<void()> reset = {});
     static void RemoveSystem(int id);
+    // Registers work that runs on Reset only, for module state that has nothing to do per frame. The resets
+    // of systems and these hooks run together in registration order. Returns an id for RemoveResetHook.
+    static int OnReset(std::function<void()> reset);
+    static void RemoveResetHook(int id);
 
     // Back to a fresh process: unloads every scene, frees destroyed objects, drops queued work, resets the
     // clock, the target frame rate and every system. Tests call it between cases.

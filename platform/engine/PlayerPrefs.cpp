@@ -4,8 +4,10 @@
 #include "platform/engine/Log.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <variant>
 
 namespace Platform::Engine {
@@ -17,12 +19,32 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     std::string path;
     std::map<std::string, Value, std::less<>> values;
+    // The file at `path` could not be read when it was opened: the next Save keeps it aside before writing
+    // a new one, so the keys in it can still be recovered by hand.
+    bool fileDamaged { false };
 };
 
 Store& store()
 {
     static Store instance;
     return instance;
+}
+
+// Renames the damaged settings file to "<path>.damaged" (replacing an older damaged copy). Returns false, with
+// the error logged, when the file is still there and could not be moved: writing over it would lose it.
+bool KeepDamagedFileAside(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec == std::errc::no_such_file_or_directory) return true;
+    if (ec) {
+        Log::Error("PlayerPrefs: saving failed: the damaged settings file " + path + " could not be kept as " + aside +
+            ": " + ec.message());
+        return false;
+    }
+    Log::Warning("PlayerPrefs: the damaged settings file was kept as " + aside);
+    return true;
 }
 
 } // namespace
@@ -83,6 +105,8 @@ void PlayerPrefs::Save()
 {
     auto& s = store();
     if (s.path.empty()) return;
+    if (s.fileDamaged && !KeepDamagedFileAside(s.path)) return;
+    s.fileDamaged = false;
     nlohmann::json root = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
         std::visit(
@@ -105,11 +129,13 @@ void PlayerPrefs::Open(std::string filePath)
     auto& s = store();
     s.path = std::move(filePath);
     s.values.clear();
+    s.fileDamaged = false;
     if (s.path.empty()) return;
     auto text = ReadFile(s.path);
     if (!text) return;
     try {
         auto root = nlohmann::json::parse(*text);
+        if (!root.is_object()) throw std::runtime_error("the top level is not an object");
         // An entry of the wrong shape is skipped on its own; the others still load.
         for (auto& [key, entry] : root.items()) {
             if (!entry.is_object()) continue;
@@ -122,6 +148,7 @@ void PlayerPrefs::Open(std::string filePath)
         }
     } catch (const std::exception& e) {
         s.values.clear();
+        s.fileDamaged = true;
         Log::Error("PlayerPrefs: the settings file " + s.path + " is damaged and was not loaded: " + e.what());
     }
 }

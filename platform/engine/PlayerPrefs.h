@@ -20,11 +20,14 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the settings file; a failure is logged and the values stay in memory.
+    // Writes the settings file; a failure is logged and the values stay in memory. When the file was damaged at
+    // Open, it is first renamed to "<path>.damaged" (logged, replacing an older damaged copy) so its keys can
+    // be recovered; if that rename fails nothing is written.
     static void Save();
 
-    // Where the settings live. Loading reads the file if there is one (a damaged file is logged and left
-    // untouched on disk until the next Save). An empty path keeps the settings in memory only (tests).
+    // Where the settings live. Loading reads the file if there is one; a file that is not JSON, or whose top
+    // level is not an object, is damaged: it is logged, nothing of it is loaded and it stays untouched on disk
+    // until the next Save moves it aside. An empty path keeps the settings in memory only (tests).
     static void Open(std::string filePath);
     static const std::string& FilePath();
 };

@@ -13,8 +13,7 @@ namespace {
 std::optional<NetworkReachability>& overrideValue()
 {
     static std::optional<NetworkReachability> value;
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { overrideValue().reset(); });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { overrideValue().reset(); });
     (void)resetHook;
     return value;
 }

@@ -1,5 +1,7 @@
 #include "platform/native/AppUpdater.h"
 
+#include "platform/native/VersionNumbers.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
@@ -8,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 namespace Platform::Native {
@@ -27,25 +28,9 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook = Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { state() = State {}; });
+    static const int resetHook = Engine::OnReset([] { state() = State {}; });
     (void)resetHook;
     return instance;
-}
-
-// Dotted numbers ("1.2.0"); nothing when a part is not a number.
-std::optional<std::vector<long>> versionParts(std::string_view text)
-{
-    std::vector<long> parts;
-    while (true) {
-        std::size_t dot = text.find('.');
-        std::string_view part = text.substr(0, dot);
-        long value = 0;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0) return std::nullopt;
-        parts.push_back(value);
-        if (dot == std::string_view::npos) return parts;
-        text.remove_prefix(dot + 1);
-    }
 }
 
 // Newer when some part is larger, the parts before it equal; missing parts count as 0 (1.2 is 1.2.0).
@@ -78,8 +63,8 @@ StoreAnswer askStore()
     auto version = settings.find("storeVersion");
     if (version == settings.end() || !version->is_string()) return { {}, "Store: storeVersion is missing" };
     std::string storeVersion = version->get<std::string>();
-    auto storeParts = versionParts(storeVersion);
-    auto installedParts = versionParts(installed);
+    auto storeParts = ParseVersionNumbers(storeVersion);
+    auto installedParts = ParseVersionNumbers(installed);
     if (!storeParts) return { {}, "Store: storeVersion '" + storeVersion + "' is not a version" };
     if (!installedParts) return { {}, "Store: the installed version '" + installed + "' is not a version" };
     UpdateStatus status =

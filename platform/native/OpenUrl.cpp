@@ -68,7 +68,7 @@ struct State {
 State& state()
 {
     static State s;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, [] {
+    static const int resetHook = Platform::Engine::Engine::OnReset([] {
         s.opener = {};
         s.schemes.clear();
     });

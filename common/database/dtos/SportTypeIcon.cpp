@@ -2,11 +2,11 @@
 
 namespace Common::Dtos {
 
-std::optional<std::string> SportTypeIcon::Find(std::span<const SportTypeIcon> icons, Dtos::SportType sportType)
+Platform::UI::SpriteRef SportTypeIcon::Find(std::span<const SportTypeIcon> icons, Dtos::SportType sportType)
 {
     for (const auto& icon : icons)
         if (icon.SportType() == sportType) return icon.Sprite();
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace Common::Dtos

@@ -1,36 +1,36 @@
 #pragma once
 
-// One entry of the sport-to-icon table that the scene data fills: a sport and the name of its icon sprite.
-// Code only reads the entries; the table itself (which picture each sport has) is configuration.
+// One entry of the sport-to-icon table that the scene data fills: a sport and its icon sprite. Code only
+// reads the entries; the table itself (which picture each sport has) is configuration. By the sprites'
+// naming convention a sport's icon is named after the SportType ("Football").
 
 #include "common/database/dtos/Enumerations.h"
+#include "platform/ui/Sprite.h"
 
-#include <optional>
 #include <span>
-#include <string>
 
 namespace Common::Dtos {
 
 class SportTypeIcon {
 public:
     SportTypeIcon() = default;
-    SportTypeIcon(Dtos::SportType sportType, std::string sprite)
+    SportTypeIcon(Dtos::SportType sportType, Platform::UI::SpriteRef sprite)
         : sportType(sportType)
         , sprite(std::move(sprite))
     {
     }
 
     Dtos::SportType SportType() const { return sportType; }
-    // The sprite's name, as the sprite resources know it.
-    const std::string& Sprite() const { return sprite; }
+    // Null when the entry has no picture.
+    const Platform::UI::SpriteRef& Sprite() const { return sprite; }
 
-    // The sprite of the first entry whose sport matches, or nothing when no entry does (the caller then shows
+    // The sprite of the first entry whose sport matches, or null when no entry does (the caller then shows
     // no picture).
-    static std::optional<std::string> Find(std::span<const SportTypeIcon> icons, Dtos::SportType sportType);
+    static Platform::UI::SpriteRef Find(std::span<const SportTypeIcon> icons, Dtos::SportType sportType);
 
 private:
     Dtos::SportType sportType { Dtos::SportType::Football };
-    std::string sprite;
+    Platform::UI::SpriteRef sprite;
 };
 
 } // namespace Common::Dtos

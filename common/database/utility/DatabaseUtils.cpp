@@ -35,7 +35,7 @@ Registry& registry()
     static bool resetHooked = false;
     if (!resetHooked) {
         auto dropRegistry = [] { registrySlot().reset(); };
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::EndOfFrame, {}, dropRegistry);
+        Platform::Engine::Engine::OnReset(dropRegistry);
         resetHooked = true;
     }
     auto built = std::make_unique<Registry>();
@@ -49,7 +49,7 @@ Registry& registry()
         DatabaseModel("asia-northeast", DatabaseRegion::NorthEastAsia),
     };
     slot = std::move(built);
-    DatabaseUtils::Databases::SetReadDatabase(DatabaseRegion::Europe, false);
+    DatabaseUtils::Databases::SetReadDatabase(DatabaseRegion::Europe, DatabaseUtils::Databases::Choice::ThisRun);
     return *slot;
 }
 
@@ -63,7 +63,7 @@ DatabaseModel DatabaseUtils::Databases::ReadDatabase()
     return r.available[r.readIndex];
 }
 
-void DatabaseUtils::Databases::SetReadDatabase(DatabaseRegion region, bool saveData)
+void DatabaseUtils::Databases::SetReadDatabase(DatabaseRegion region, Choice saveData)
 {
     auto& r = registry();
     const auto& available = r.available;
@@ -73,7 +73,7 @@ void DatabaseUtils::Databases::SetReadDatabase(DatabaseRegion region, bool saveD
         return;
     }
     r.readIndex = std::size_t(found - available.begin());
-    if (!saveData) return;
+    if (saveData != Choice::Remembered) return;
     PlayerPrefs::SetString(_lastKnownReadRegionKey, BrimwoodFramework::Utility::EnumToString(region));
     PlayerPrefs::SetString(_lastSaveReadRegionDateKey, DateTime::UtcNow().ToString(SaveDateFormat));
 }

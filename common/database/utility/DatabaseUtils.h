@@ -35,9 +35,12 @@ public:
         // The database every read uses at this moment; changed only by SetReadDatabase.
         static DatabaseModel ReadDatabase();
 
+        // ThisRun: the choice lasts until the app quits. Remembered: it is also saved for later starts.
+        enum class Choice { ThisRun, Remembered };
+
         // Makes the database of `region` the read database; a region with no database gives Europe. Only when
-        // the region has a database and `saveData` is true, it is remembered with today's UTC date.
-        static void SetReadDatabase(DatabaseRegion region, bool saveData);
+        // the region has a database and `saveData` is Remembered, it is remembered with today's UTC date.
+        static void SetReadDatabase(DatabaseRegion region, Choice saveData);
         // The remembered region while it is valid: both settings present, the name of a region (ignoring
         // case), a dd-MM-yyyy date, and fewer than 7 whole days from it to today's UTC date (a date in the
         // future counts as fewer). When only one setting is present nothing changes; when the values do not

@@ -51,7 +51,7 @@ Platform::Engine::Routine FoldableItem::MeasureAndCollapse()
         minHeight = titleHeight + padding;
     }
     isExpanded = true;
-    ToggleButton(true);
+    ToggleButton(Animation::WithoutAnimation);
 }
 
 // --- Toggling
@@ -59,12 +59,12 @@ Platform::Engine::Routine FoldableItem::MeasureAndCollapse()
 void FoldableItem::OnClickAction()
 {
     CustomButton::OnClickAction();
-    ToggleButton(false);
+    ToggleButton(Animation::Animated);
 }
 
-void FoldableItem::ToggleButton(bool withoutAnimation)
+void FoldableItem::ToggleButton(Animation withoutAnimation)
 {
-    if (withoutAnimation)
+    if (withoutAnimation == Animation::WithoutAnimation)
         ToggleAtOnce();
     else
         ToggleAnimated();

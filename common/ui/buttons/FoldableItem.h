@@ -40,8 +40,10 @@ public:
     Platform::Engine::Ref<Platform::UI::RectTransform> m_rectTransform;
     Platform::Engine::Ref<ExpandableVisualButton> m_expandableVisualButton;
 
+    enum class Animation { Animated, WithoutAnimation };
+
     // Expands a collapsed item or collapses an expanded one. Animated, it is ignored while a toggle runs.
-    void ToggleButton(bool withoutAnimation);
+    void ToggleButton(Animation withoutAnimation);
 
     // Raises the click event, then toggles with animation.
     void OnClickAction() override;

@@ -79,17 +79,17 @@ void DatePickerOrchestrator::Initialise(DateChanged onDateChanged, Date customDa
     _lastFetchDateTime = Date::Now();
     customDateReceived = hasCustomDate;
     // A slide cut short never reaches its end, where the frame rate would have been lowered.
-    if (isAnimating) DynamicFPSManager::MinDynamicFPS();
-    isAnimating = false;
+    if (state == State::Sliding) DynamicFPSManager::MinDynamicFPS();
+    state = State::Idle;
 
-    if (buttons.size() > 0 && buttons[0])
-        buttons[0]->AssignClickEvent(
+    if (back.button)
+        back.button->AssignClickEvent(
             [self] {
                 if (self) self->MoveDays(-1);
             },
             true);
-    if (buttons.size() > 1 && buttons[1])
-        buttons[1]->AssignClickEvent(
+    if (forward.button)
+        forward.button->AssignClickEvent(
             [self] {
                 if (self) self->MoveDays(1);
             },
@@ -98,7 +98,6 @@ void DatePickerOrchestrator::Initialise(DateChanged onDateChanged, Date customDa
     ClearTiles();
     SpawnTiles();
     UpdateButtonStates();
-    isInitialised = true;
 }
 
 void DatePickerOrchestrator::ClearTiles()
@@ -115,13 +114,13 @@ void DatePickerOrchestrator::ClearTiles()
 void DatePickerOrchestrator::SpawnTiles()
 {
     if (pastDaysAllowed > 0 || pastDaysAllowed == UnlimitedDays)
-        SpawnTile(leftContainer.Get(), _currentDate.AddDays(-1), false);
-    SpawnTile(middleContainer.Get(), _currentDate, true);
+        SpawnTile(leftContainer.Get(), _currentDate.AddDays(-1), Focus::Unfocused);
+    SpawnTile(middleContainer.Get(), _currentDate, Focus::Focused);
     if (futureDaysAllowed > 0 || futureDaysAllowed == UnlimitedDays)
-        SpawnTile(rightContainer.Get(), _currentDate.AddDays(1), false);
+        SpawnTile(rightContainer.Get(), _currentDate.AddDays(1), Focus::Unfocused);
 }
 
-DateDisplayObject* DatePickerOrchestrator::SpawnTile(RectTransform* slot, const Date& day, bool focused)
+DateDisplayObject* DatePickerOrchestrator::SpawnTile(RectTransform* slot, const Date& day, Focus focus)
 {
     if (!slot || !dateDisplayTemplate) {
         Platform::Engine::Log::Error("DatePickerOrchestrator: a tile slot or the tile template is missing.");
@@ -132,7 +131,7 @@ DateDisplayObject* DatePickerOrchestrator::SpawnTile(RectTransform* slot, const 
     // The template may be kept inactive; a spawned tile is shown.
     object->SetActive(true);
     auto* tile = object->GetComponent<DateDisplayObject>();
-    tile->Initialise(day, focused, duration, ease);
+    tile->Initialise(day, focus, duration, ease);
     SetWorldX(RectTransform::Of(object), WorldX(slot));
     dates.emplace_back(tile);
     return tile;
@@ -154,38 +153,41 @@ bool DatePickerOrchestrator::ForwardAllowed(const Date& day) const
 
 void DatePickerOrchestrator::UpdateButtonStates()
 {
-    const bool open[2] = { BackAllowed(_currentDate.AddDays(-1)), ForwardAllowed(_currentDate.AddDays(1)) };
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (i < arrows.size() && arrows[i]) arrows[i]->SetActive(open[i]);
-        if (i < buttons.size() && buttons[i]) buttons[i]->SetInteractableStatus(open[i]);
-    }
+    auto apply = [](const StepControl& control, bool open) {
+        if (control.arrow) control.arrow->SetActive(open);
+        if (control.button) control.button->SetInteractableStatus(open);
+    };
+    apply(back, BackAllowed(_currentDate.AddDays(-1)));
+    apply(forward, ForwardAllowed(_currentDate.AddDays(1)));
 }
 
 // A one-day move --------------------------------------------------------------------------------------------
 
 void DatePickerOrchestrator::MoveDays(int increase)
 {
-    if (isAnimating || !isInitialised || (increase != -1 && increase != 1)) return;
+    if (state != State::Idle || (increase != -1 && increase != 1)) return;
     DynamicFPSManager::MaxDynamicFPS();
-    isAnimating = true;
+    state = State::Sliding;
 
     auto* left = FindTile(_currentDate.AddDays(-1));
     auto* middle = FindTile(_currentDate);
     auto* right = FindTile(_currentDate.AddDays(1));
 
     Date incoming = _currentDate.AddDays(2 * increase);
-    bool back = increase < 0;
-    if (back ? BackAllowed(incoming) : ForwardAllowed(incoming)) BringInTile(incoming, back ? Side::Left : Side::Right);
+    bool backwards = increase < 0;
+    if (backwards ? BackAllowed(incoming) : ForwardAllowed(incoming))
+        BringInTile(incoming, backwards ? Side::Left : Side::Right);
 
     _currentDate = _currentDate.AddDays(increase);
     Report(_currentDate);
 
     UpdateButtonStates();
-    for (auto& button : buttons)
-        if (button) button->SetInteractableStatus(false);
+    for (const StepControl* control : { &back, &forward })
+        if (control->button) control->button->SetInteractableStatus(false);
 
-    SlideOuterTile(left, Side::Left, back);
-    SlideOuterTile(right, Side::Right, !back);
+    // The outer tile on the side the strip moves away from slides to the middle and becomes the chosen day.
+    SlideOuterTile(left, Side::Left, backwards ? Focus::Focused : Focus::Unfocused);
+    SlideOuterTile(right, Side::Right, backwards ? Focus::Unfocused : Focus::Focused);
     if (middle)
         SlideMiddleTile(middle, increase);
     else
@@ -219,14 +221,14 @@ void DatePickerOrchestrator::BringInTile(const Date& day, Side side)
         }
     }
     if (tile) {
-        tile->UpdateData(day, false);
+        tile->UpdateData(day, Focus::Unfocused);
         MoveUnder(tile->gameObject(), slot->gameObject(), Order::First);
     } else {
         if (!dateDisplayTemplate) return;
         GameObject* object = GameObject::Instantiate(*dateDisplayTemplate->gameObject(), slot->gameObject());
         object->SetActive(false);
         tile = object->GetComponent<DateDisplayObject>();
-        tile->Initialise(day, false, duration, ease);
+        tile->Initialise(day, Focus::Unfocused, duration, ease);
         dates.emplace_back(tile);
     }
 
@@ -241,10 +243,10 @@ void DatePickerOrchestrator::BringInTile(const Date& day, Side side)
     Platform::UI::DOMoveX(rect, slotX, duration)->SetEase(ease);
 }
 
-void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, bool focused)
+void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, Focus focus)
 {
     if (!tile) return;
-    tile->UpdateStatus(focused, true);
+    tile->UpdateStatus(focus, DateDisplayObject::Animation::Animated);
     auto* rect = RectOf(tile);
     RectTransform* slot = (side == Side::Left ? leftContainer : rightContainer).Get();
     RectTransform* middleSlot = middleContainer.Get();
@@ -254,7 +256,7 @@ void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, 
     Ref<RectTransform> moving(rect);
     float target;
     std::function<void()> done;
-    if (focused) {
+    if (focus == Focus::Focused) {
         // Over the other tiles while it slides to the middle.
         MoveUnder(rect->gameObject(), slot->gameObject()->parent(), Order::Last);
         target = WorldX(middleSlot);
@@ -277,7 +279,7 @@ void DatePickerOrchestrator::SlideOuterTile(DateDisplayObject* tile, Side side, 
 
 void DatePickerOrchestrator::SlideMiddleTile(DateDisplayObject* tile, int increase)
 {
-    tile->UpdateStatus(false, true);
+    tile->UpdateStatus(Focus::Unfocused, DateDisplayObject::Animation::Animated);
     auto* rect = RectOf(tile);
     RectTransform* slot = (increase < 0 ? rightContainer : leftContainer).Get();
     if (!rect || !slot) {
@@ -296,7 +298,7 @@ void DatePickerOrchestrator::SlideMiddleTile(DateDisplayObject* tile, int increa
 
 void DatePickerOrchestrator::EndSlide()
 {
-    isAnimating = false;
+    if (state == State::Sliding) state = State::Idle;
     UpdateButtonStates();
     DynamicFPSManager::MinDynamicFPS();
 }
@@ -324,13 +326,13 @@ void DatePickerOrchestrator::OnDestroy()
 {
     lifetime.Cancel();
     // Tweens of destroyed tiles end without their completions; lower the frame rate here instead.
-    if (isAnimating) DynamicFPSManager::MinDynamicFPS();
-    isAnimating = false;
+    if (state == State::Sliding) DynamicFPSManager::MinDynamicFPS();
+    if (state != State::NotSetUp) state = State::Idle;
 }
 
 void DatePickerOrchestrator::StartRefreshOnReturn()
 {
-    if (!isInitialised || customDateReceived) return;
+    if (state == State::NotSetUp || customDateReceived) return;
     Platform::Tasks::Forget(RefreshOnReturnAsync(lifetime.Token()));
 }
 
@@ -339,7 +341,7 @@ Platform::Tasks::Task<void> DatePickerOrchestrator::RefreshOnReturnAsync(Platfor
     try {
         co_await Platform::Tasks::NextFrame(token);
         // The token is cancelled when the picker is destroyed, so `this` is still alive here.
-        if (!isInitialised || customDateReceived) co_return;
+        if (state == State::NotSetUp || customDateReceived) co_return;
 
         if (allowAutomaticInitialiseOnDateChanged) {
             Date today = Date::Today();

@@ -64,9 +64,13 @@ public:
     // Keep the template outside the picker's own tree, or inactive: Initialise destroys the tiles it finds
     // under the picker, but never the template itself.
     Platform::Engine::Ref<Local::DateDisplayObject> dateDisplayTemplate;
-    // Index 0 the back button and arrow, index 1 the forward ones.
-    std::vector<Platform::Engine::Ref<Common::Buttons::CustomButton>> buttons;
-    std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>> arrows;
+    // A button that moves one day and the arrow shown on it while that direction is open.
+    struct StepControl {
+        Platform::Engine::Ref<Common::Buttons::CustomButton> button;
+        Platform::Engine::Ref<Platform::Engine::GameObject> arrow;
+    };
+    StepControl back;
+    StepControl forward;
 
     // Setting up ---------------------------------------------------------------------------------------------
     // Sets the picker up on `customDate`, or, when that is the empty date (Date::MinValue()), on the starting
@@ -77,8 +81,8 @@ public:
     // Reading ------------------------------------------------------------------------------------------------
     const Date& CurrentDate() const { return _currentDate; }
     int PastDaysAllowed() const { return pastDaysAllowed; }
-    bool IsInitialised() const { return isInitialised; }
-    bool IsAnimating() const { return isAnimating; }
+    bool IsInitialised() const { return state != State::NotSetUp; }
+    bool IsAnimating() const { return state == State::Sliding; }
     // Every tile made so far, visible or parked.
     const std::vector<Platform::Engine::Ref<Local::DateDisplayObject>>& Dates() const { return dates; }
 
@@ -92,17 +96,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    enum class State { NotSetUp, Idle, Sliding };
     enum class Side { Left, Right };
+    using Focus = Local::DateDisplayObject::Focus;
 
     void ClearTiles();
     void SpawnTiles();
-    Local::DateDisplayObject* SpawnTile(Platform::UI::RectTransform* slot, const Date& day, bool focused);
+    Local::DateDisplayObject* SpawnTile(Platform::UI::RectTransform* slot, const Date& day, Focus focus);
     void UpdateButtonStates();
     bool BackAllowed(const Date& day) const;
     bool ForwardAllowed(const Date& day) const;
     Local::DateDisplayObject* FindTile(const Date& day) const;
     void BringInTile(const Date& day, Side side);
-    void SlideOuterTile(Local::DateDisplayObject* tile, Side side, bool focused);
+    void SlideOuterTile(Local::DateDisplayObject* tile, Side side, Focus focus);
     void SlideMiddleTile(Local::DateDisplayObject* tile, int increase);
     void EndSlide();
     void Report(const Date& day);
@@ -110,8 +116,8 @@ private:
     Platform::Tasks::Task<void> RefreshOnReturnAsync(Platform::Tasks::CancellationToken token);
     void StartRefreshOnReturn();
 
-    bool isInitialised { false };
-    bool isAnimating { false };
+    // Sliding lasts from a move until the middle tile's slide ends.
+    State state { State::NotSetUp };
     bool customDateReceived { false };
     Date _currentDate;
     Date _startingDate;

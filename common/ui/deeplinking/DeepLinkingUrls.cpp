@@ -30,8 +30,7 @@ Settings& settings()
 {
     static Settings state;
     // Tests start every case from the default origin.
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { state = Settings {}; });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { state = Settings {}; });
     (void)resetHook;
     return state;
 }

@@ -103,8 +103,8 @@ void ScrollRefreshContent::Reset(bool withAnimation)
     if (!m_scrollRect || !scrollRectTransform) FindScrollView();
     RectTransform* rect = scrollRectTransform.Get();
     if (!rect) return;
-    Tween::Kill(rect, false);
-    Tween::Kill(ScrollTweenId, false);
+    Tween::Kill(rect);
+    Tween::Kill(ScrollTweenId);
     if (withAnimation) {
         Platform::UI::DOAnchorPosY(rect, -initialScrollDistance, SlideDuration)->SetId(ScrollTweenId);
         Platform::UI::DOOffsetMin(rect, { rect->offsetMin().x, 0 }, SlideDuration)

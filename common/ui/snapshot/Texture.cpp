@@ -20,7 +20,7 @@ struct TextureState {
 TextureState& T()
 {
     static TextureState state;
-    static const int hook = Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Render, {}, [] {
+    static const int hook = Platform::Engine::Engine::OnReset([] {
         state.maxTextureSize = DefaultMaxTextureSize;
         state.active = nullptr;
     });

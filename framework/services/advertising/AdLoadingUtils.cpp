@@ -8,13 +8,14 @@
 namespace BrimwoodFramework::Services::Advertising {
 
 void AdLoadingUtils::LoadAdContainer(
-    IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading)
+    IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, Loading forceAdLoading)
 {
-    if (container.IsLoaded() && !forceAdLoading) return;
+    bool forced = forceAdLoading == Loading::Forced;
+    if (container.IsLoaded() && !forced) return;
     std::string id = container.AdIdentifier();
     auto [entry, added] = timestamps.try_emplace(id, DefaultTimestamp);
     double now = ::Platform::Engine::Time::realtimeSinceStartup();
-    if (!forceAdLoading && now - entry->second < adLoadingInterval) return;
+    if (!forced && now - entry->second < adLoadingInterval) return;
     container.LoadAd();
     timestamps[id] = now;
 }
@@ -25,7 +26,7 @@ void AdLoadingUtils::LoadAdContainers(
     for (const auto& container : containers) {
         if (!container) continue;
         try {
-            LoadAdContainer(*container, timestamps, adLoadingInterval, false);
+            LoadAdContainer(*container, timestamps, adLoadingInterval, Loading::Throttled);
         } catch (const std::exception& e) {
             ::Platform::Engine::Log::Error("Error loading ad container " + container->ToString() + ": " + e.what());
         }

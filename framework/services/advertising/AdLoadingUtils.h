@@ -19,10 +19,14 @@ public:
 
     static constexpr double DefaultTimestamp = -1000;
 
+    // Throttled: only an unloaded unit not requested in the last adLoadingInterval seconds loads. Forced: the
+    // unit loads regardless.
+    enum class Loading { Throttled, Forced };
+
     // Loads the unit unless it is loaded or was requested less than adLoadingInterval seconds ago; a forced
     // load skips both tests. Records the request time.
     static void LoadAdContainer(
-        IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, bool forceAdLoading);
+        IAdContainer& container, Timestamps& timestamps, float adLoadingInterval, Loading forceAdLoading);
     // LoadAdContainer on each unit in order, unforced; a unit that throws is logged and the others go on.
     static void LoadAdContainers(
         const std::vector<std::shared_ptr<IAdContainer>>& containers, Timestamps& timestamps, float adLoadingInterval);

@@ -62,13 +62,14 @@ std::vector<std::shared_ptr<BannerAdContainer>> AdsConfigurationUtils::Configure
     std::vector<std::shared_ptr<BannerAdContainer>> containers;
     if (forceTestAds) {
         for (AdPosition position : { AdPosition::Top, AdPosition::Bottom })
-            containers.push_back(std::make_shared<BannerAdContainer>(
-                AdEcpm::AllPrices, AdsUtils::GetTestBannerId(), request, true, position, onBannerHeightUpdated));
+            containers.push_back(std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, AdsUtils::GetTestBannerId(),
+                request, BannerAdContainer::Sizing::Adaptive, position, onBannerHeightUpdated));
         return containers;
     }
     for (const auto& config : configs)
         containers.push_back(std::make_shared<BannerAdContainer>(config.ecpm, config.GetAdId(platform), request,
-            config.IsAdaptive(), config.AdPosition(), onBannerHeightUpdated));
+            config.IsAdaptive() ? BannerAdContainer::Sizing::Adaptive : BannerAdContainer::Sizing::Standard,
+            config.AdPosition(), onBannerHeightUpdated));
     return containers;
 }
 

@@ -194,7 +194,7 @@ void AdsManager::ShowFullScreenAd(AdKind kind, const std::string& placement, std
     IAdContainer* candidate = FindShowable(units);
     if (!candidate) {
         if (IAdContainer* lowest = FindLowestTier(units))
-            AdLoadingUtils::LoadAdContainer(*lowest, timestamps, adLoadingInterval, true);
+            AdLoadingUtils::LoadAdContainer(*lowest, timestamps, adLoadingInterval, AdLoadingUtils::Loading::Forced);
         candidate = FindShowable(units);
     }
     if (!candidate) {

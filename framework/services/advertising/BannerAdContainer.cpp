@@ -15,20 +15,21 @@ using Utility::ActionUtils::DelayedActions;
 namespace {
 constexpr float ReloadDelaySeconds = 10.0f;
 
-AdSize SizeFor(bool adaptive)
+AdSize SizeFor(BannerAdContainer::Sizing sizing)
 {
-    return adaptive ? AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth)
-                    : AdSize::Banner;
+    return sizing == BannerAdContainer::Sizing::Adaptive
+        ? AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(AdSize::FullWidth)
+        : AdSize::Banner;
 }
 } // namespace
 
 BannerAdContainer::BannerAdContainer(AdEcpm ecpm, std::string adId,
-    std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest, bool adaptive, ::Platform::Ads::AdPosition adPosition,
+    std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest, Sizing sizing, ::Platform::Ads::AdPosition adPosition,
     HeightCallback onBannerHeightUpdated)
     : ecpm(ecpm)
     , adPosition(adPosition)
     , adId(std::move(adId))
-    , adSize(SizeFor(adaptive))
+    , adSize(SizeFor(sizing))
     , adRequest(std::move(adRequest))
     , onBannerHeightUpdated(std::move(onBannerHeightUpdated))
 {

@@ -21,11 +21,12 @@ namespace BrimwoodFramework::Services::Advertising {
 class BannerAdContainer : public std::enable_shared_from_this<BannerAdContainer> {
 public:
     using HeightCallback = std::function<void(float heightPixels, ::Platform::Ads::AdPosition position)>;
-
-    // Adaptive: the anchored adaptive size for the current orientation at full width; otherwise the standard
+    // Adaptive: the anchored adaptive size for the current orientation at full width; Standard: the standard
     // banner size.
+    enum class Sizing { Standard, Adaptive };
+
     BannerAdContainer(AdEcpm ecpm, std::string adId, std::shared_ptr<const ::Platform::Ads::AdRequest> adRequest,
-        bool adaptive, ::Platform::Ads::AdPosition adPosition, HeightCallback onBannerHeightUpdated);
+        Sizing sizing, ::Platform::Ads::AdPosition adPosition, HeightCallback onBannerHeightUpdated);
     // Destroys the view and stops a pending reload.
     ~BannerAdContainer();
     BannerAdContainer(const BannerAdContainer&) = delete;

@@ -4,6 +4,8 @@
 #include "framework/utility/actions/DelayedActions.h"
 #include "platform/engine/Log.h"
 
+#include <utility>
+
 namespace BrimwoodFramework::Services::Advertising {
 
 using ::Platform::Engine::Log;
@@ -18,15 +20,16 @@ InterstitialAdContainer::InterstitialAdContainer(
 
 void InterstitialAdContainer::OnAdClosed()
 {
+    // The completion belongs to the closed ad: it is taken now, so a load that replaces the spent ad during
+    // the delay (a second show request force-loads) neither drops it nor has its own answer destroyed.
     std::weak_ptr<InterstitialAdContainer> weak = weak_from_this();
+    std::weak_ptr<::Platform::Ads::InterstitialAd> closedAd = ad;
     DelayedActions::DelayRealtimeAction(
-        [weak] {
+        [weak, closedAd, tier = ecpm, completion = std::exchange(callback, nullptr)] {
+            Log::Info(MessagesUtils::SetColor("InterstitialAd") + " watched. eCPM: " + Utility::EnumToString(tier));
+            if (completion) completion();
             auto self = weak.lock();
-            if (!self) return;
-            Log::Info(
-                MessagesUtils::SetColor("InterstitialAd") + " watched. eCPM: " + Utility::EnumToString(self->ecpm));
-            if (auto run = self->callback) run();
-            self->DestroyAd();
+            if (self && self->ad && self->ad == closedAd.lock()) self->DestroyAd();
         },
         0.2f);
 }

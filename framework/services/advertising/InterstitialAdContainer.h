@@ -1,7 +1,8 @@
 #pragma once
 
-// One interstitial ad unit. The callback given to ShowAd runs 0.2 s (real time) after the ad closed, and the
-// ad is destroyed then; an ad that fails to open is destroyed and its callback dropped. Loading and
+// One interstitial ad unit. The callback given to ShowAd runs 0.2 s (real time) after the ad closed, even if
+// the unit is reloaded or destroyed meanwhile, and the closed ad is destroyed then unless a newer load has
+// already replaced it; an ad that fails to open is destroyed and its callback dropped. Loading and
 // destroying are FullScreenAdContainer's.
 
 #include "framework/services/advertising/FullScreenAdContainer.h"
@@ -28,7 +29,8 @@ private:
     static constexpr const char* kContainerName = "InterstitialAdContainer";
 
     void OnAdClosed();
-    // The callback goes with the ad: an ad destroyed before it closed completes nothing.
+    // The callback goes with the ad: an ad destroyed before it closed completes nothing (once closed, the
+    // callback has moved to the delayed completion).
     void OnAdDestroyed() { callback = nullptr; }
 
     std::function<void()> callback;

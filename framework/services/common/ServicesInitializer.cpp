@@ -37,16 +37,15 @@ void ServicesInitializer::Start()
         bool listed = std::any_of(pendingServices.begin(), pendingServices.end(),
             [type](const ServiceData& entry) { return entry.serviceType == type; });
         if (!listed) continue;
-        _sceneServices.push_back(service);
-        serviceObjects.emplace_back(dynamic_cast<Platform::Engine::Component*>(service));
+        _sceneServices.push_back({ service, dynamic_cast<Platform::Engine::Component*>(service) });
         expectedServices.push_back(type);
     }
     // Listed types without a component are expected too: each is reported as failed when its turn comes, so
     // the start-up cannot finish before they have been counted.
     for (const auto& entry : pendingServices)
         if (!contains(expectedServices, entry.serviceType)) expectedServices.push_back(entry.serviceType);
-    for (auto* service : _sceneServices)
-        subscriptions.push_back(service->OnServiceInitialized().Connect(
+    for (const auto& scene : _sceneServices)
+        subscriptions.push_back(scene.service->OnServiceInitialized().Connect(
             [this](ServiceType type, bool success) { OnServiceInitialized(type, success); }));
 
     InitialiseNextServices();
@@ -72,8 +71,12 @@ void ServicesInitializer::InitialiseNextServices()
 void ServicesInitializer::StartService(const ServiceData& entry)
 {
     IServiceManager* service = nullptr;
-    for (std::size_t i = 0; i < _sceneServices.size() && !service; ++i)
-        if (serviceObjects[i] && _sceneServices[i]->GetServiceType() == entry.serviceType) service = _sceneServices[i];
+    for (const auto& scene : _sceneServices) {
+        if (scene.component && scene.service->GetServiceType() == entry.serviceType) {
+            service = scene.service;
+            break;
+        }
+    }
     std::string name = Utility::EnumToString(entry.serviceType);
     if (!service) {
         Log::Warning(name + " has no service component in the scene; it counts as failed.");
@@ -103,10 +106,10 @@ void ServicesInitializer::OnServiceInitialized(ServiceType serviceType, bool suc
 
     completedServices.push_back(serviceType);
 
-    if (!mandatoryServicesInitialised &&
+    if (state == StartUpState::Starting &&
         std::all_of(mandatoryServices.begin(), mandatoryServices.end(),
             [this](ServiceType type) { return contains(completedServices, type); })) {
-        mandatoryServicesInitialised = true;
+        state = StartUpState::MandatoryServicesInitialised;
         onMandatoryServicesInitialised.Invoke();
     }
 
@@ -114,8 +117,8 @@ void ServicesInitializer::OnServiceInitialized(ServiceType serviceType, bool suc
         InitialiseNextServices();
         return;
     }
-    if (allServicesInitialised) return;
-    allServicesInitialised = true;
+    if (state == StartUpState::AllServicesInitialised) return;
+    state = StartUpState::AllServicesInitialised;
 
     onAllServicesInitialised.Invoke();
     Unsubscribe();

@@ -41,14 +41,20 @@ private:
     bool AllReported() const;
     void Unsubscribe();
 
-    std::vector<Abstractions::IServiceManager*> _sceneServices;
-    // The components behind _sceneServices, so a service destroyed while it waits is never called.
-    std::vector<Platform::Engine::Ref<Platform::Engine::Component>> serviceObjects;
+    // Where the start-up is: each event is raised at most once, the mandatory one never after the other.
+    enum class StartUpState { Starting, MandatoryServicesInitialised, AllServicesInitialised };
+
+    // A collected service and the component behind it, so a service destroyed while it waits is never called.
+    struct SceneService {
+        Abstractions::IServiceManager* service { nullptr };
+        Platform::Engine::Ref<Platform::Engine::Component> component;
+    };
+
+    std::vector<SceneService> _sceneServices;
     // Every type that must report: the collected services' and the listed types without a component.
     std::vector<Domain::ServiceType> expectedServices;
     std::vector<Platform::Engine::Connection> subscriptions;
-    bool mandatoryServicesInitialised { false };
-    bool allServicesInitialised { false };
+    StartUpState state { StartUpState::Starting };
     std::vector<Domain::ServiceType> completedServices;
 };
 

@@ -38,8 +38,7 @@ void FirebaseServices::Initialize()
 {
     if (isInitialized) return;
     // The send switch belongs to one run of the app; the engine's reset (tests) starts a fresh run.
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { _canSendEvents = false; });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { _canSendEvents = false; });
     (void)resetHook;
     Platform::Tasks::Forget(InitializeAsync());
 }

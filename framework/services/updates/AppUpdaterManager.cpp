@@ -5,9 +5,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/native/AppUpdater.h"
+#include "platform/native/VersionNumbers.h"
 
 #include <charconv>
-#include <climits>
 #include <vector>
 
 namespace BrimwoodFramework::Services::AutomaticUpdates {
@@ -22,28 +22,10 @@ namespace {
 // Two to four dot-separated numbers (0 to 2^31 - 1), or nothing with the reason in `error`.
 std::optional<std::vector<long>> parseVersion(std::string_view text, std::string& error)
 {
-    std::vector<long> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = text.find('.', start);
-        std::string_view part =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        long value = 0;
-        auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), value);
-        bool digitsOnly = !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-        if (!digitsOnly || failure != std::errc() || end != part.data() + part.size() || value > INT_MAX) {
-            error = "'" + std::string(text) + "' is not a version of two to four dot-separated numbers";
-            return std::nullopt;
-        }
-        parts.push_back(value);
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    if (parts.size() < 2 || parts.size() > 4) {
-        error = "'" + std::string(text) + "' is not a version of two to four dot-separated numbers";
-        return std::nullopt;
-    }
-    return parts;
+    auto parts = Platform::Native::ParseVersionNumbers(text);
+    if (parts && parts->size() >= 2 && parts->size() <= 4) return parts;
+    error = "'" + std::string(text) + "' is not a version of two to four dot-separated numbers";
+    return std::nullopt;
 }
 
 // -1 below, 0 equal, 1 above; a missing number is lower than 0.

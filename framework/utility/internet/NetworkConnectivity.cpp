@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace BrimwoodFramework::Utility::InternetUtils {
 
@@ -86,6 +87,12 @@ Platform::Http::HttpRequest NetworkConnectivity::CreateRequest(const TestEndpoin
 
 Task<Result<>> NetworkConnectivity::CheckInternetConnectionAsync(CancellationToken cancellationToken)
 {
+    return CheckInternetConnectionAsync(std::move(cancellationToken), &Platform::Http::HttpClient::SendAsync);
+}
+
+Task<Result<>> NetworkConnectivity::CheckInternetConnectionAsync(
+    CancellationToken cancellationToken, Transport transport)
+{
     auto canceled = [] {
         Log::Info("CheckInternetConnectionAsync operation was canceled.");
         return Result<>::Failure(CanceledError());
@@ -104,8 +111,8 @@ Task<Result<>> NetworkConnectivity::CheckInternetConnectionAsync(CancellationTok
         std::string url = Platform::Http::RedactUrl(endpoint.Url);
         bool wasCanceled = false;
         try {
-            HttpResponse response = co_await Platform::Http::HttpClient::SendAsync(
-                CreateRequest(endpoint, settings.RequestTimeoutSeconds), cancellationToken);
+            HttpResponse response =
+                co_await transport(CreateRequest(endpoint, settings.RequestTimeoutSeconds), cancellationToken);
             if (!response.IsSuccess()) {
                 Log::Warning("Web request to " + url + " failed: " + response.Error);
                 continue;

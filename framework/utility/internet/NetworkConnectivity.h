@@ -52,10 +52,19 @@ public:
     static constexpr double RequestTimeoutSeconds = 3.0;
     static constexpr std::string_view SettingsAsset = "Settings/NetworkConnectivity";
 
+    // How a probe is sent: HttpClient::SendAsync unless a check is given another transport.
+    using Transport = std::function<Platform::Tasks::Task<Platform::Http::HttpResponse>(
+        Platform::Http::HttpRequest, Platform::Tasks::CancellationToken)>;
+
     // Success when some probe confirmed connectivity; otherwise "No connection!" (no reachability),
     // "No internet!" (every probe failed) or "CheckInternetConnectionAsync was canceled.".
     static Platform::Tasks::Task<Functional::Result::Result<>> CheckInternetConnectionAsync(
         Platform::Tasks::CancellationToken cancellationToken = {});
+    // The same check over `transport`. A probe whose transport throws (the HTTP client never does, but a
+    // transport may) is logged as "Exception when connecting to <url>: <what>" and the next probe is tried;
+    // tests pass such a transport to see that.
+    static Platform::Tasks::Task<Functional::Result::Result<>> CheckInternetConnectionAsync(
+        Platform::Tasks::CancellationToken cancellationToken, Transport transport);
 
     // The settings from the asset over the defaults.
     static Settings LoadSettings();

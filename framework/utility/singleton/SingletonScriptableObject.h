@@ -34,7 +34,7 @@ public:
         loaded->Load(*asset);
         loaded->OnInitialize();
         held = std::move(loaded);
-        static const int resetHook = Engine::AddSystem(FramePhase::EndOfFrame, {}, [] { held.reset(); });
+        static const int resetHook = Engine::OnReset([] { held.reset(); });
         (void)resetHook;
         return held.get();
     }

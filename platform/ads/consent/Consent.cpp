@@ -41,8 +41,7 @@ struct ConsentState {
 ConsentState& State()
 {
     static ConsentState state;
-    static const int resetHook = Platform::Engine::Engine::AddSystem(
-        Platform::Engine::FramePhase::EndOfFrame, {}, [] { state = ConsentState {}; });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { state = ConsentState {}; });
     (void)resetHook;
     return state;
 }

@@ -31,8 +31,7 @@ struct State {
 State& state()
 {
     static State instance;
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { state() = State {}; });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { state() = State {}; });
     (void)resetHook;
     return instance;
 }

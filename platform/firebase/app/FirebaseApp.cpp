@@ -23,8 +23,7 @@ struct Script {
 Script& script()
 {
     static Script instance;
-    static const int resetHook =
-        Engine::AddSystem(Platform::Engine::FramePhase::Input, {}, [] { script() = Script {}; });
+    static const int resetHook = Engine::OnReset([] { script() = Script {}; });
     (void)resetHook;
     return instance;
 }

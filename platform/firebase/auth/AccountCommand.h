@@ -1,6 +1,6 @@
 #pragma once
 
-// The operator's command that adds an editor account, as the admin program's command line runs it:
+// The operator's command that adds an e-mail and password account, for a program's command line to run:
 //
 //   E-mail: editor@example.com
 //   Password:                (typed without echo when the input is a terminal)

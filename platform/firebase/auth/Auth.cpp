@@ -92,7 +92,7 @@ Auth::Auth()
     : state(std::make_unique<State>())
 {
     // A reset is a fresh process for the tests: hooks go, and the session is restored again on next use.
-    Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [this] {
+    Platform::Engine::Engine::OnReset([this] {
         state->latency.reset();
         state->fault = AuthError::None;
         state->faultCount = 0;

@@ -1,10 +1,9 @@
 #pragma once
 
-// The Authentication stand-in: anonymous accounts for the client, e-mail and password accounts for the
-// editors of the admin app.
+// The Authentication stand-in: anonymous accounts, and e-mail and password accounts.
 //
 // Accounts live in one SQLite file in the cloud folder ("<cloud folder>/auth/accounts.sqlite"), shared by
-// both apps. Passwords are stored only as Argon2id hashes (libsodium's crypto_pwhash_str: the hash string
+// every process that opens it. Passwords are stored only as Argon2id hashes (libsodium's crypto_pwhash_str: the hash string
 // carries its own salt and cost), never in clear, and no message or log line holds one. Each app
 // remembers its signed-in account across runs (as the real SDK does on a device): the session is kept in
 // the same file under the app's name.
@@ -57,7 +56,7 @@ public:
     void SignOut();
 
     // Accounts ---------------------------------------------------------------------------------------------
-    // Makes an e-mail and password account (for an operator adding an editor). Blocks until done. Fails
+    // Makes an e-mail and password account (an operator's step, see AccountCommand.h). Blocks until done. Fails
     // with MissingEmail, InvalidEmail, MissingPassword, WeakPassword (fewer than kMinPasswordLength
     // characters) or EmailAlreadyInUse. Does not sign in.
     [[nodiscard]] AccountResult CreateAccount(std::string_view email, std::string_view password);

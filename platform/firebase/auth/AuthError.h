@@ -1,8 +1,8 @@
 #pragma once
 
-// Why an authentication call failed. The numbers of the four codes the admin sign-in screen tells apart
-// (11 InvalidEmail, 12 WrongPassword, 14 UserNotFound, 19 NetworkRequestFailed) are fixed; the others are
-// this stand-in's own.
+// Why an authentication call failed. Four codes have fixed numbers that callers may rely on to tell the
+// failures of a sign-in apart (11 InvalidEmail, 12 WrongPassword, 14 UserNotFound, 19 NetworkRequestFailed);
+// the others are this stand-in's own.
 
 #include <string_view>
 

@@ -8,11 +8,14 @@ namespace Platform::Firebase::Auth {
 
 class User {
 public:
+    // How the account signs in.
+    enum class Kind { EmailAndPassword, Anonymous };
+
     User() = default;
-    User(std::string uid, std::string email, bool anonymous)
+    User(std::string uid, std::string email, Kind kind)
         : uid(std::move(uid))
         , email(std::move(email))
-        , anonymous(anonymous)
+        , anonymous(kind == Kind::Anonymous)
     {
     }
 

@@ -120,8 +120,7 @@ CurlTransport& CurlTransport::Instance()
     // The engine's queue is made first, so it outlives this worker at exit and late posts stay valid.
     (void)Platform::Engine::Engine::IsMainThread();
     static CurlTransport transport;
-    static const int resetHook =
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { Instance().AbortAll(); });
+    static const int resetHook = Platform::Engine::Engine::OnReset([] { Instance().AbortAll(); });
     (void)resetHook;
     return transport;
 }

@@ -189,7 +189,7 @@ TEST_F(DemoDataTest, EveryRegionReadsGradedPastPendingFutureAndAllThreeTiers)
     const DateTime now = DateTime::UtcNow();
     for (auto region : kRegions) {
         SCOPED_TRACE(Databases::Available()[std::size_t(region)].Name());
-        Databases::SetReadDatabase(region, false);
+        Databases::SetReadDatabase(region, Databases::Choice::ThisRun);
         ReadFirestoreRepository read;
 
         std::set<SportType> sports;
@@ -244,7 +244,7 @@ TEST_F(DemoDataTest, EveryRegionReadsGradedPastPendingFutureAndAllThreeTiers)
 TEST_F(DemoDataTest, TicketsHoldPicksOfTheirTierAndAreWonLostOrPending)
 {
     ASSERT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::Published);
-    Databases::SetReadDatabase(DatabaseRegion::Australia, false);
+    Databases::SetReadDatabase(DatabaseRegion::Australia, Databases::Choice::ThisRun);
     ReadFirestoreRepository read;
     auto outcome = [](const Ticket& ticket) {
         bool all = true;
@@ -284,7 +284,7 @@ TEST_F(DemoDataTest, TicketsHoldPicksOfTheirTierAndAreWonLostOrPending)
 TEST_F(DemoDataTest, NotificationsAreNewestFirstAndTheirLinksOpenPublishedDocuments)
 {
     ASSERT_EQ(Published(DemoDataMode::PublishIfMissing).Action, DemoDataAction::Published);
-    Databases::SetReadDatabase(DatabaseRegion::NorthEastAsia, false);
+    Databases::SetReadDatabase(DatabaseRegion::NorthEastAsia, Databases::Choice::ThisRun);
     ReadFirestoreRepository read;
     auto notifications = Await(read.GetNotificationsAsync(NotificationsFilterInfo(20, std::nullopt), {}));
     ASSERT_TRUE(notifications.IsSuccess());

@@ -53,10 +53,13 @@ TEST_F(DatabaseTest, RegionsAreANewListOnEveryCall)
 
 TEST_F(DatabaseTest, SportIconIsTheFirstMatchingEntry)
 {
-    std::vector<SportTypeIcon> icons { { SportType::Tennis, "tennis" }, { SportType::Box, "box" },
-        { SportType::Tennis, "tennis-old" } };
-    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::Tennis), "tennis");
-    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::Box), "box");
-    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::NFL), std::nullopt);
-    EXPECT_EQ(SportTypeIcon::Find({}, SportType::Football), std::nullopt);
+    auto sprite = [](const char* name) { return Platform::UI::Sprite::FromImage(name, Platform::Render::Image(1, 1)); };
+    auto tennis = sprite("Tennis");
+    auto box = sprite("Box");
+    std::vector<SportTypeIcon> icons { { SportType::Tennis, tennis }, { SportType::Box, box },
+        { SportType::Tennis, sprite("TennisOld") } };
+    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::Tennis), tennis);
+    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::Box), box);
+    EXPECT_EQ(SportTypeIcon::Find(icons, SportType::NFL), nullptr);
+    EXPECT_EQ(SportTypeIcon::Find({}, SportType::Football), nullptr);
 }

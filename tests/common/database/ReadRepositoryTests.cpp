@@ -244,9 +244,9 @@ TEST_F(ReadRepositoryTest, ReadsByIdFindRefuseOrMissDocuments)
 
     // Each read takes the read database of its own moment.
     Seed(Collections::Matches, std::vector { MatchAt("only-africa", UtcAt(2026, 6, 10)) }, { DatabaseRegion::Africa });
-    Databases::SetReadDatabase(DatabaseRegion::Africa, false);
+    Databases::SetReadDatabase(DatabaseRegion::Africa, Databases::Choice::ThisRun);
     EXPECT_TRUE(Await(repository.GetMatchByIdAsync("only-africa", {})).Value().HasValue());
-    Databases::SetReadDatabase(DatabaseRegion::Europe, false);
+    Databases::SetReadDatabase(DatabaseRegion::Europe, Databases::Choice::ThisRun);
     EXPECT_TRUE(Await(repository.GetMatchByIdAsync("only-africa", {})).Value().HasNoValue());
 }
 

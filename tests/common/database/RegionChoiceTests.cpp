@@ -126,18 +126,18 @@ TEST_F(RegionTest, SevenDatabasesInFanOutOrder)
 TEST_F(RegionTest, SetReadDatabaseRemembersOnlyARealRegionWhenAsked)
 {
     for (auto region : kAllRegions) {
-        Databases::SetReadDatabase(region, false);
+        Databases::SetReadDatabase(region, Databases::Choice::ThisRun);
         EXPECT_EQ(Databases::ReadDatabase().Region(), region);
     }
     EXPECT_FALSE(PlayerPrefs::HasKey(kRegionKey));
 
-    Databases::SetReadDatabase(DatabaseRegion(42), true);
+    Databases::SetReadDatabase(DatabaseRegion(42), Databases::Choice::Remembered);
     EXPECT_EQ(Databases::ReadDatabase().Region(), DatabaseRegion::Europe);
     EXPECT_FALSE(PlayerPrefs::HasKey(kRegionKey));
     EXPECT_FALSE(PlayerPrefs::HasKey(kDateKey));
 
     SetUtcNow(Utc(2026, 12, 31, 23, 59));
-    Databases::SetReadDatabase(DatabaseRegion::SouthAsia, true);
+    Databases::SetReadDatabase(DatabaseRegion::SouthAsia, Databases::Choice::Remembered);
     EXPECT_EQ(Databases::ReadDatabase().Name(), "southasia");
     EXPECT_EQ(Setting(kRegionKey), "SouthAsia");
     EXPECT_EQ(Setting(kDateKey), "31-12-2026");

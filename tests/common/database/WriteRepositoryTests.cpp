@@ -341,7 +341,7 @@ TEST_F(WriteRepositoryTest, StatisticsGoToTheReadDatabaseOnly)
             if (region != DatabaseRegion::Europe) EXPECT_EQ(Operations(region), 0) << int(region);
     }
     {
-        Databases::SetReadDatabase(DatabaseRegion::SouthAsia, false);
+        Databases::SetReadDatabase(DatabaseRegion::SouthAsia, Databases::Choice::ThisRun);
         const DailyTicketStats tickets(Local(2026, 6, 11), 4, {});
         LogCapture capture;
         EXPECT_TRUE(Await(repository.AddOrUpdateTicketsStatsAsync(tickets, {})).IsSuccess());
@@ -349,7 +349,7 @@ TEST_F(WriteRepositoryTest, StatisticsGoToTheReadDatabaseOnly)
         EXPECT_EQ(
             Stored<DailyTicketStats>(DatabaseRegion::SouthAsia, Collections::TicketsStats, "11-06-2026"), tickets);
         EXPECT_EQ(Count(DatabaseRegion::Europe, Collections::TicketsStats), 0u);
-        Databases::SetReadDatabase(DatabaseRegion::Europe, false);
+        Databases::SetReadDatabase(DatabaseRegion::Europe, Databases::Choice::ThisRun);
     }
     {
         Firestore::InjectFault(DbId(DatabaseRegion::Europe), ErrorCode::Unavailable, 1, "Firestore: offline");

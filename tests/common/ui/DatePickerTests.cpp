@@ -49,8 +49,7 @@ protected:
             rect->gameObject()->AddComponent<Image>();
             buttons[i] = rect->gameObject()->AddComponent<CustomButton>();
             arrows[i] = CreateUIObject("Arrow", rect->gameObject());
-            picker->buttons.emplace_back(buttons[i]);
-            picker->arrows.emplace_back(arrows[i]);
+            (i == 0 ? picker->back : picker->forward) = { buttons[i], arrows[i] };
         }
         Frame();
     }

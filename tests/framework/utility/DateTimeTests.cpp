@@ -162,6 +162,32 @@ TEST_F(DateTimeTest, ConvertsBetweenUtcAndTheProcessZone)
     EXPECT_EQ(local.ToTimePoint(), std::chrono::sys_days(std::chrono::year(2024) / 1 / 15) + std::chrono::hours(9));
 }
 
+TEST_F(DateTimeTest, RepeatedAndSkippedLocalHoursConvertByTheirFieldsAlone)
+{
+    SetZone("Europe/London");
+    // 01:30 occurs twice on 25 October 2026: 00:30 UTC (summer time) and 01:30 UTC (winter time).
+    DateTime summerHalf(2026, 10, 25, 0, 30, 0, DateTimeKind::Utc);
+    DateTime winterHalf(2026, 10, 25, 1, 30, 0, DateTimeKind::Utc);
+    DateTime repeated(2026, 10, 25, 1, 30, 0, DateTimeKind::Local);
+    EXPECT_EQ(summerHalf.ToLocalTime(), repeated);
+    EXPECT_EQ(winterHalf.ToLocalTime(), repeated);
+    // Each converts back to its own instant, whichever conversion ran before.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(summerHalf.ToLocalTime().ToUniversalTime(), summerHalf);
+        EXPECT_EQ(winterHalf.ToLocalTime().ToUniversalTime(), winterHalf);
+    }
+    // A repeated time typed or computed as local fields reads as standard time, every time.
+    EXPECT_EQ(summerHalf.ToUniversalTime(), summerHalf);
+    EXPECT_EQ(repeated.ToUniversalTime(), winterHalf);
+    EXPECT_EQ(summerHalf.ToLocalTime().AddMinutes(0).ToUniversalTime(), winterHalf);
+
+    // 01:30 on 29 March 2026 never occurs (the clocks go from 01:00 to 02:00): read with the standard offset.
+    EXPECT_EQ(DateTime(2026, 3, 29, 1, 30, 0, DateTimeKind::Local).ToUniversalTime(),
+        DateTime(2026, 3, 29, 1, 30, 0, DateTimeKind::Utc));
+    EXPECT_EQ(DateTime(2026, 3, 29, 2, 30, 0, DateTimeKind::Local).ToUniversalTime(),
+        DateTime(2026, 3, 29, 1, 30, 0, DateTimeKind::Utc));
+}
+
 TEST_F(DateTimeTest, NowFollowsTheEngineClock)
 {
     SetZone(BerlinRule);

@@ -261,6 +261,28 @@ TEST_F(EngineTest, EventDeliversInOrderAndChangesDuringDeliveryApplyNextTime)
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(EngineTest, ResetHooksRunWithTheSystemResetsInRegistrationOrderAndNeverPerFrame)
+{
+    std::vector<std::string> calls;
+    int system = Engine::AddSystem(
+        FramePhase::Tasks, [&] { calls.push_back("tick"); }, [&] { calls.push_back("system reset"); });
+    int hook = Engine::OnReset([&] { calls.push_back("hook"); });
+    int later = Engine::AddSystem(FramePhase::Input, {}, [&] { calls.push_back("later system reset"); });
+    Engine::Step(0.01);
+    EXPECT_EQ(calls, (std::vector<std::string> { "tick" }));
+
+    calls.clear();
+    Engine::Reset();
+    EXPECT_EQ(calls, (std::vector<std::string> { "system reset", "hook", "later system reset" }));
+
+    calls.clear();
+    Engine::RemoveResetHook(hook);
+    Engine::RemoveSystem(system);
+    Engine::RemoveSystem(later);
+    Engine::Reset();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(EngineTest, PlayerPrefsPersistWholeAndSurviveADamagedFile)
 {
     auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-" + std::to_string(::getpid()));
@@ -285,6 +307,39 @@ TEST_F(EngineTest, PlayerPrefsPersistWholeAndSurviveADamagedFile)
     PlayerPrefs::Open(file);
     EXPECT_FALSE(PlayerPrefs::HasKey("region"));
     EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+    PlayerPrefs::Open("");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EngineTest, PlayerPrefsKeepADamagedFileAsideBeforeTheNextSave)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-damaged-" + std::to_string(::getpid()));
+    auto file = (folder / "prefs.json").string();
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Not JSON, and JSON whose top level is not an object (an array would otherwise load as keys "0", "1").
+    for (std::string damaged : { "{ not json", R"([{ "int": 1 }])", "42" }) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(file) << damaged;
+        LogCapture capture;
+        PlayerPrefs::Open(file);
+        EXPECT_FALSE(PlayerPrefs::HasKey("0"));
+        EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
+        EXPECT_EQ(read(file), damaged); // opening alone changes nothing on disk
+
+        PlayerPrefs::SetString("region", "Asia");
+        PlayerPrefs::Save();
+        EXPECT_TRUE(capture.Contains("PlayerPrefs: the damaged settings file was kept as " + file + ".damaged"));
+        EXPECT_EQ(read(file + ".damaged"), damaged);
+        PlayerPrefs::Save(); // the new file is sound: a second save keeps the damaged copy as it is
+        EXPECT_EQ(read(file + ".damaged"), damaged);
+        PlayerPrefs::Open(file);
+        EXPECT_EQ(PlayerPrefs::GetString("region"), "Asia");
+    }
     PlayerPrefs::Open("");
     std::filesystem::remove_all(folder);
 }

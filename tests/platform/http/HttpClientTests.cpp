@@ -132,6 +132,9 @@ TEST_F(HttpClientTest, EachWayOfFailingHasItsKind)
 TEST_F(HttpClientTest, ErrorTextsNeverCarryTheQuery)
 {
     HttpResponse refused = Send(HttpRequest::Get(RefusedUrl() + "data?key=SECRET123&token=SECRET456"));
+    // An empty text would pass the scan below without showing anything.
+    EXPECT_EQ(refused.ErrorKind, HttpErrorKind::ConnectionError);
+    ASSERT_FALSE(refused.Error.empty());
     EXPECT_EQ(refused.Error.find("SECRET"), std::string::npos) << refused.Error;
 }
 

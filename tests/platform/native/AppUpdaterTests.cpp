@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/native/AppUpdater.h"
+#include "platform/native/VersionNumbers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempHome.h"
 
@@ -64,6 +65,28 @@ TEST_F(AppUpdaterTest, TheStoreOffersAnUpdateOnlyForANewerVersion)
         EXPECT_EQ(answer.info.Status, c.status) << c.storeJson;
         EXPECT_FALSE(answer.error.has_value()) << c.storeJson;
     }
+}
+
+TEST(VersionNumbersTest, OnlyDotSeparatedNumbersInTheStoresRangeAreVersions)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::vector<long>> parts;
+    };
+    const Case cases[] = {
+        { "7", std::vector<long> { 7 } },
+        { "1.2.0", std::vector<long> { 1, 2, 0 } },
+        { "01.2147483647", std::vector<long> { 1, 2147483647 } },
+        { "1.2147483648", std::nullopt },
+        { "", std::nullopt },
+        { "1..2", std::nullopt },
+        { "1.2.", std::nullopt },
+        { "+1.2", std::nullopt },
+        { "1.-2", std::nullopt },
+        { " 1.2", std::nullopt },
+        { "1.2.0-beta", std::nullopt },
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseVersionNumbers(c.text), c.parts) << '"' << c.text << '"';
 }
 
 TEST_F(AppUpdaterTest, NoStoreSettingMeansNothingNewerAndBrokenSettingsAreErrors)

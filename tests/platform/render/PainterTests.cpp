@@ -2,6 +2,10 @@
 
 #include "platform/render/Painter.h"
 
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
 using namespace Platform::Render;
 using namespace Platform::Render::Testing;
 
@@ -37,15 +41,39 @@ Image Solid(int w, int h, Color color)
     return image;
 }
 
+// One pixel a case expects, with what it shows when that is not obvious.
+struct Probe {
+    int x;
+    int y;
+    Color32 expected;
+    const char* why = "";
+};
+
+void ExpectPixels(const Image& image, std::initializer_list<Probe> probes)
+{
+    for (const auto& probe : probes)
+        EXPECT_EQ(image.PixelAt(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y << ": " << probe.why;
+}
+
+// The coverage (alpha) a case expects at one pixel.
+struct AlphaProbe {
+    int x;
+    int y;
+    int alpha;
+};
+
+void ExpectAlphas(const Image& image, std::initializer_list<AlphaProbe> probes)
+{
+    for (const auto& probe : probes)
+        EXPECT_EQ(image.PixelAt(probe.x, probe.y).a, probe.alpha) << probe.x << ", " << probe.y;
+}
+
 TEST_F(PainterTest, FillRectCoversExactlyItsPixels)
 {
     Painter painter(target);
     painter.FillRect({ 10, 20, 30, 40 }, Color::red);
     painter.FillRect({ 50, 50, 20, 20 }, Color { 0, 0, 1, 0.5f });
-    EXPECT_EQ(target.PixelAt(10, 20), Red);
-    EXPECT_EQ(target.PixelAt(39, 59), Red);
-    EXPECT_EQ(target.PixelAt(40, 59), Clear);
-    EXPECT_EQ(target.PixelAt(9, 30), Clear);
+    ExpectPixels(target, { { 10, 20, Red }, { 39, 59, Red }, { 40, 59, Clear }, { 9, 30, Clear } });
     EXPECT_TRUE(Near(target.PixelAt(60, 60), { 0, 0, 255, 128 }, 1));
     painter.FillRect({ 0, 0, -5, 10 }, Color::green); // negative size: nothing
     EXPECT_EQ(target.PixelAt(0, 5), Clear);
@@ -62,10 +90,9 @@ TEST_F(PainterTest, ClipsAndTransformsLastUntilTheirGuardEnds)
         EXPECT_EQ(painter.ClipBounds(), (Rect { -5, -5, 25, 25 })) << "clip bounds are in user units";
         painter.FillRect({ 0, 0, 30, 30 }, Color::red); // device 10..70, clipped to 50
     }
-    EXPECT_EQ(target.PixelAt(10, 10), Red);
-    EXPECT_EQ(target.PixelAt(49, 49), Red);
-    EXPECT_EQ(target.PixelAt(50, 49), Clear) << "the clip held";
-    EXPECT_EQ(target.PixelAt(9, 9), Clear) << "the translation held";
+    ExpectPixels(target,
+        { { 10, 10, Red }, { 49, 49, Red }, { 50, 49, Clear, "the clip held" },
+            { 9, 9, Clear, "the translation held" } });
     painter.FillRect({ 90, 90, 5, 5 }, Color::green);
     EXPECT_EQ(target.PixelAt(92, 92), Green) << "clip and transform ended with the guard";
 }
@@ -74,32 +101,25 @@ TEST_F(PainterTest, RoundedClipsAndCornersFollowTheirRadii)
 {
     Painter painter(target);
     painter.FillRoundedRect({ 0, 0, 60, 40 }, { 20, 0, 0, 0 }, Color::red);
-    EXPECT_EQ(target.PixelAt(1, 1), Clear) << "rounded top-left corner";
-    EXPECT_EQ(target.PixelAt(59, 0), Red) << "square top-right corner";
-    EXPECT_EQ(target.PixelAt(0, 39), Red);
+    ExpectPixels(target,
+        { { 1, 1, Clear, "rounded top-left corner" }, { 59, 0, Red, "square top-right corner" }, { 0, 39, Red } });
     {
         auto guard = painter.Save();
         painter.ClipRoundedRect({ 0, 50, 50, 50 }, CornerRadii::All(100)); // radii too large: a circle
         painter.FillRect({ 0, 50, 50, 50 }, Color::blue);
     }
-    EXPECT_EQ(target.PixelAt(25, 75), Blue);
-    EXPECT_EQ(target.PixelAt(2, 52), Clear);
-    EXPECT_EQ(target.PixelAt(25, 51), Blue);
+    ExpectPixels(target, { { 25, 75, Blue }, { 2, 52, Clear }, { 25, 51, Blue } });
 }
 
 TEST_F(PainterTest, StrokesAndLines)
 {
     Painter painter(target);
     painter.StrokeRect({ 10, 10, 40, 40 }, Color::red, 2);
-    EXPECT_EQ(target.PixelAt(10, 30), Red);
-    EXPECT_EQ(target.PixelAt(11, 30), Red);
-    EXPECT_EQ(target.PixelAt(12, 30), Clear) << "the frame lies inside the rectangle, 2 wide";
-    EXPECT_EQ(target.PixelAt(9, 30), Clear);
-    EXPECT_EQ(target.PixelAt(30, 30), Clear);
+    ExpectPixels(target,
+        { { 10, 30, Red }, { 11, 30, Red }, { 12, 30, Clear, "the frame lies inside the rectangle, 2 wide" },
+            { 9, 30, Clear }, { 30, 30, Clear } });
     painter.DrawLine({ 60, 70 }, { 90, 70 }, Color::green, 2);
-    EXPECT_EQ(target.PixelAt(75, 69), Green);
-    EXPECT_EQ(target.PixelAt(75, 70), Green);
-    EXPECT_EQ(target.PixelAt(75, 72), Clear);
+    ExpectPixels(target, { { 75, 69, Green }, { 75, 70, Green }, { 75, 72, Clear } });
 }
 
 TEST_F(PainterTest, GradientsReachEachStopAtItsPosition)
@@ -115,9 +135,8 @@ TEST_F(PainterTest, GradientsReachEachStopAtItsPosition)
     LinearGradient vertical { GradientDirection::TopToBottom,
         { { 1, Color::blue }, { 0, Color::red }, { 0.5f, Color::green } } };
     painter.FillRect({ 0, 20, 10, 80 }, vertical);
-    EXPECT_TRUE(Near(target.PixelAt(5, 20), Red, 8));
-    EXPECT_TRUE(Near(target.PixelAt(5, 60), Green, 8));
-    EXPECT_TRUE(Near(target.PixelAt(5, 99), Blue, 8));
+    for (auto [y, stop] : { std::pair { 20, Red }, { 60, Green }, { 99, Blue } })
+        EXPECT_TRUE(Near(target.PixelAt(5, y), stop, 8)) << y;
 
     LinearGradient upwards { GradientDirection::BottomToTop, { { 0, Color::black }, { 1, Color::white } } };
     painter.FillRect({ 20, 20, 10, 80 }, upwards);
@@ -132,10 +151,9 @@ TEST_F(PainterTest, CornerColoursBlendAcrossTheQuad)
 {
     Painter painter(target);
     painter.FillRect({ 0, 0, 100, 100 }, QuadColors { Color::red, Color::green, Color::blue, Color::white });
-    EXPECT_TRUE(Near(target.PixelAt(0, 0), Red, 12));
-    EXPECT_TRUE(Near(target.PixelAt(99, 0), Green, 12));
-    EXPECT_TRUE(Near(target.PixelAt(99, 99), Blue, 12));
-    EXPECT_TRUE(Near(target.PixelAt(0, 99), { 255, 255, 255, 255 }, 12));
+    for (auto [x, y, corner] :
+        { std::tuple { 0, 0, Red }, { 99, 0, Green }, { 99, 99, Blue }, { 0, 99, Color32 { 255, 255, 255, 255 } } })
+        EXPECT_TRUE(Near(target.PixelAt(x, y), corner, 12)) << x << ", " << y;
     EXPECT_TRUE(Near(target.PixelAt(50, 50), { 128, 128, 128, 255 }, 8)) << "the bilinear average in the middle";
 }
 
@@ -186,22 +204,17 @@ TEST_F(PainterTest, ImagesStretchFitAndTakePartsOfASheet)
         for (int x = 0; x < 20; ++x) sheet.SetPixel(x, y, x < 10 ? Red : Blue);
     Painter painter(target);
     painter.DrawImage(sheet, { 0, 0, 100, 20 });
-    EXPECT_EQ(target.PixelAt(10, 10), Red);
-    EXPECT_EQ(target.PixelAt(90, 10), Blue);
+    ExpectPixels(target, { { 10, 10, Red }, { 90, 10, Blue } });
 
     ImageDrawOptions fit;
     fit.PreserveAspect = true;
     painter.DrawImage(sheet, { 0, 30, 40, 40 }, fit); // 40 x 20, centred: rows 40..60
-    EXPECT_EQ(target.PixelAt(5, 35), Clear);
-    EXPECT_EQ(target.PixelAt(5, 45), Red);
-    EXPECT_EQ(target.PixelAt(35, 55), Blue);
-    EXPECT_EQ(target.PixelAt(5, 65), Clear);
+    ExpectPixels(target, { { 5, 35, Clear }, { 5, 45, Red }, { 35, 55, Blue }, { 5, 65, Clear } });
 
     ImageDrawOptions sprite;
     sprite.Source = Rect { 10, 0, 10, 10 }; // the blue half
     painter.DrawImage(sheet, { 60, 30, 30, 30 }, sprite);
-    EXPECT_EQ(target.PixelAt(61, 31), Blue);
-    EXPECT_EQ(target.PixelAt(89, 59), Blue) << "no red bleeds in from outside the part";
+    ExpectPixels(target, { { 61, 31, Blue }, { 89, 59, Blue, "no red bleeds in from outside the part" } });
 }
 
 TEST_F(PainterTest, NineSliceCornersKeepTheirSize)
@@ -212,21 +225,17 @@ TEST_F(PainterTest, NineSliceCornersKeepTheirSize)
     sliced.Type = ImageType::Sliced;
     sliced.Border = Insets::All(10);
     painter.DrawImage(source, { 0, 0, 100, 60 }, sliced);
-    for (auto [x, y] : { std::pair { 0, 0 }, { 9, 9 }, { 90, 0 }, { 99, 9 }, { 0, 50 }, { 99, 59 } })
-        EXPECT_EQ(target.PixelAt(x, y), Red) << x << ", " << y;
-    for (auto [x, y] : { std::pair { 10, 5 }, { 89, 5 }, { 5, 10 }, { 5, 49 }, { 50, 55 } })
-        EXPECT_EQ(target.PixelAt(x, y), Green) << x << ", " << y;
-    EXPECT_EQ(target.PixelAt(10, 10), Blue);
-    EXPECT_EQ(target.PixelAt(89, 49), Blue);
-    EXPECT_EQ(target.PixelAt(50, 60), Clear);
+    ExpectPixels(target,
+        { { 0, 0, Red, "corner" }, { 9, 9, Red, "corner" }, { 90, 0, Red, "corner" }, { 99, 9, Red, "corner" },
+            { 0, 50, Red, "corner" }, { 99, 59, Red, "corner" }, { 10, 5, Green, "edge" }, { 89, 5, Green, "edge" },
+            { 5, 10, Green, "edge" }, { 5, 49, Green, "edge" }, { 50, 55, Green, "edge" }, { 10, 10, Blue },
+            { 89, 49, Blue }, { 50, 60, Clear } });
 
     // Smaller than its two borders: both shrink in proportion (to 6 each of 12).
     Image small(20, 20);
     Painter smallPainter(small);
     smallPainter.DrawImage(source, { 0, 0, 12, 12 }, sliced);
-    EXPECT_EQ(small.PixelAt(5, 5), Red);
-    EXPECT_EQ(small.PixelAt(6, 6), Red);
-    EXPECT_EQ(small.PixelAt(11, 0), Red);
+    ExpectPixels(small, { { 5, 5, Red }, { 6, 6, Red }, { 11, 0, Red } });
 
     // Border scale doubles the corners; a hollow slice leaves the centre out.
     Image scaled(100, 100);
@@ -234,9 +243,7 @@ TEST_F(PainterTest, NineSliceCornersKeepTheirSize)
     sliced.BorderScale = 2;
     sliced.FillCenter = false;
     scaledPainter.DrawImage(source, { 0, 0, 100, 100 }, sliced);
-    EXPECT_EQ(scaled.PixelAt(19, 19), Red);
-    EXPECT_EQ(scaled.PixelAt(20, 5), Green);
-    EXPECT_EQ(scaled.PixelAt(50, 50), Clear);
+    ExpectPixels(scaled, { { 19, 19, Red }, { 20, 5, Green }, { 50, 50, Clear } });
 }
 
 TEST_F(PainterTest, FilledImagesShowTheirShare)
@@ -247,8 +254,7 @@ TEST_F(PainterTest, FilledImagesShowTheirShare)
     half.Type = ImageType::Filled;
     half.FillAmount = 0.5f;
     painter.DrawImage(white, { 0, 0, 40, 10 }, half);
-    EXPECT_EQ(target.PixelAt(19, 5).a, 255);
-    EXPECT_EQ(target.PixelAt(20, 5).a, 0);
+    ExpectAlphas(target, { { 19, 5, 255 }, { 20, 5, 0 } });
 
     ImageDrawOptions bottom;
     bottom.Type = ImageType::Filled;
@@ -256,8 +262,7 @@ TEST_F(PainterTest, FilledImagesShowTheirShare)
     bottom.Origin = FillOrigin::Bottom;
     bottom.FillAmount = 0.25f;
     painter.DrawImage(white, { 50, 0, 10, 40 }, bottom);
-    EXPECT_EQ(target.PixelAt(55, 29).a, 0);
-    EXPECT_EQ(target.PixelAt(55, 30).a, 255);
+    ExpectAlphas(target, { { 55, 29, 0 }, { 55, 30, 255 } });
 
     ImageDrawOptions radial;
     radial.Type = ImageType::Filled;
@@ -265,16 +270,13 @@ TEST_F(PainterTest, FilledImagesShowTheirShare)
     radial.Origin = FillOrigin::Top;
     radial.FillAmount = 0.25f;
     painter.DrawImage(white, { 0, 50, 40, 40 }, radial); // clockwise from 12 o'clock: the top-right quarter
-    EXPECT_EQ(target.PixelAt(30, 60).a, 255);
-    EXPECT_EQ(target.PixelAt(10, 60).a, 0);
-    EXPECT_EQ(target.PixelAt(30, 80).a, 0);
+    ExpectAlphas(target, { { 30, 60, 255 }, { 10, 60, 0 }, { 30, 80, 0 } });
     radial.Direction = FillDirection::CounterClockwise;
     radial.FillAmount = 0.25f;
     Image other(40, 40);
     Painter otherPainter(other);
     otherPainter.DrawImage(white, { 0, 0, 40, 40 }, radial);
-    EXPECT_EQ(other.PixelAt(10, 10).a, 255);
-    EXPECT_EQ(other.PixelAt(30, 10).a, 0);
+    ExpectAlphas(other, { { 10, 10, 255 }, { 30, 10, 0 } });
 
     half.FillAmount = 0;
     Image none(10, 10);
@@ -374,11 +376,7 @@ TEST_F(PainterTest, LayeredEffectsLandOnTheSamePixelsInsideGroupsAndTransforms)
         painter.DrawSoftShadow({ 30, 0, 10, 10 }, {}, { Color::blue, { 0, 0 }, 0 });
         painter.DrawSoftShadow({ 30, 30, 10, 10 }, {}, { Color::blue, { 0, 0 }, 2 });
     }
-    EXPECT_EQ(target.PixelAt(39, 39), Clear);
-    EXPECT_EQ(target.PixelAt(40, 40), Red);
-    EXPECT_EQ(target.PixelAt(59, 59), Red);
-    EXPECT_EQ(target.PixelAt(60, 60), Clear);
-    EXPECT_EQ(target.PixelAt(75, 45), Blue);
+    ExpectPixels(target, { { 39, 39, Clear }, { 40, 40, Red }, { 59, 59, Red }, { 60, 60, Clear }, { 75, 45, Blue } });
     EXPECT_GT(target.PixelAt(75, 75).a, 200);
     EXPECT_EQ(target.PixelAt(75, 75).b, 255);
     EXPECT_EQ(target.PixelAt(75, 60).a, 0);

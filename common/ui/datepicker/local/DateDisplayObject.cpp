@@ -8,18 +8,18 @@ namespace Common::DatePicker::Local {
 using Platform::Engine::Color;
 using Platform::Tweening::Tween;
 
-void DateDisplayObject::Initialise(const Date& date, bool isFocused, float duration, Platform::Tweening::Ease ease)
+void DateDisplayObject::Initialise(const Date& date, Focus focus, float duration, Platform::Tweening::Ease ease)
 {
     _duration = duration;
     _ease = ease;
-    UpdateData(date, isFocused);
+    UpdateData(date, focus);
 }
 
-void DateDisplayObject::UpdateData(const Date& date, bool isFocused)
+void DateDisplayObject::UpdateData(const Date& date, Focus focus)
 {
     _currentDate = date;
     SetDateDisplay(date);
-    UpdateStatus(isFocused, false);
+    UpdateStatus(focus, Animation::Immediate);
 }
 
 void DateDisplayObject::SetDateDisplay(const Date& date)
@@ -36,18 +36,18 @@ void DateDisplayObject::SetDateDisplay(const Date& date)
     if (auto* text = dateText.Get()) text->SetText(date.ToString("d MMM"));
 }
 
-void DateDisplayObject::UpdateStatus(bool isFocused, bool withAnimation)
+void DateDisplayObject::UpdateStatus(Focus focus, Animation animation)
 {
-    Color color = isFocused ? Color::white : inactive;
-    SetTextColor(topText.Get(), color, withAnimation);
-    SetTextColor(dateText.Get(), color, withAnimation);
+    Color color = focus == Focus::Focused ? Color::white : inactive;
+    SetTextColor(topText.Get(), color, animation);
+    SetTextColor(dateText.Get(), color, animation);
 }
 
-void DateDisplayObject::SetTextColor(Platform::UI::Text* text, Color color, bool withAnimation)
+void DateDisplayObject::SetTextColor(Platform::UI::Text* text, Color color, Animation animation)
 {
     if (!text) return;
     Tween::Kill(text);
-    if (!withAnimation) {
+    if (animation == Animation::Immediate) {
         text->SetColor(color);
         return;
     }

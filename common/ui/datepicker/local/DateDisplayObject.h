@@ -20,6 +20,11 @@ class DateDisplayObject : public Platform::Engine::Clonable<DateDisplayObject> {
 public:
     using Date = BrimwoodFramework::Utility::TimeUtils::DateTime;
 
+    // Whether the tile shows the chosen day (white texts) or another one (the inactive colour).
+    enum class Focus { Unfocused, Focused };
+    // Whether a colour change is tweened over the tile's duration or made at once.
+    enum class Animation { Immediate, Animated };
+
     // Scene data ---------------------------------------------------------------------------------------------
     Platform::Engine::Color inactive { Platform::Engine::Color::FromBytes(120, 111, 111, 255) };
     Platform::Engine::Ref<Platform::UI::Text> topText;
@@ -27,15 +32,15 @@ public:
 
     // Setting up -------------------------------------------------------------------------------------------
     // Takes the picker's duration and ease for its colour changes, then shows the day at once.
-    void Initialise(const Date& date, bool isFocused, float duration, Platform::Tweening::Ease ease);
+    void Initialise(const Date& date, Focus focus, float duration, Platform::Tweening::Ease ease);
     // Shows another day; the colours change at once.
-    void UpdateData(const Date& date, bool isFocused);
+    void UpdateData(const Date& date, Focus focus);
     // The texts of a day: the date as "d MMM", and "Today", "Yesterday" (relative to today's local date) or
     // the en-US short name of its weekday.
     void SetDateDisplay(const Date& date);
     // White texts when focused, the inactive colour otherwise; tweened over the duration with the ease, or at
     // once. A new change replaces a running colour tween.
-    void UpdateStatus(bool isFocused, bool withAnimation);
+    void UpdateStatus(Focus focus, Animation animation);
 
     // The tile's day.
     const Date& DateTime() const { return _currentDate; }
@@ -43,7 +48,7 @@ public:
     void VisitReferences(Platform::Engine::ReferenceVisitor& visitor) override;
 
 private:
-    void SetTextColor(Platform::UI::Text* text, Platform::Engine::Color color, bool withAnimation);
+    void SetTextColor(Platform::UI::Text* text, Platform::Engine::Color color, Animation animation);
 
     float _duration { 0.3f };
     Platform::Tweening::Ease _ease { Platform::Tweening::Ease::InOutCubic };

@@ -89,8 +89,8 @@ std::string ScreenShotUtility::FilePath(ScreenShotDevice screenShotDevice,
 std::string ScreenShotUtility::UniqueIdentifier()
 {
     auto sinceEpoch = TimeUtils::DateTime::UtcNow().SinceEpoch().count();
-    long long ticks = (sinceEpoch + EpochSecondsFromYearOne * 1000000LL) * 10;
-    std::string digits = std::to_string(ticks);
+    long long tenthsOfMicroseconds = (sinceEpoch + EpochSecondsFromYearOne * 1000000LL) * 10;
+    std::string digits = std::to_string(tenthsOfMicroseconds);
     return digits.size() > 7 ? digits.substr(7) : std::string();
 }
 

@@ -39,8 +39,8 @@ public:
         const std::optional<Platform::Engine::Locale>& selectedLocale, bool includePageName,
         const std::string& pageName);
 
-    // The present UTC time in ticks (100-nanosecond units since the year 1) as decimal digits, without its first
-    // 7 characters.
+    // The present UTC time counted in tenths of a microsecond since 1 January of the year 1, as decimal
+    // digits without the first 7: a short text that still differs between shots a moment apart.
     static std::string UniqueIdentifier();
 };
 

@@ -84,7 +84,10 @@ private:
     sqlite3_stmt* statement { nullptr };
 };
 
-User userFrom(Statement& row) { return User(row.Text(0), row.Text(1), row.Int(2) != 0); }
+User userFrom(Statement& row)
+{
+    return User(row.Text(0), row.Text(1), row.Int(2) != 0 ? User::Kind::Anonymous : User::Kind::EmailAndPassword);
+}
 
 } // namespace
 
@@ -145,7 +148,7 @@ AuthError AccountStore::CheckEmail(std::string_view email)
 User AccountStore::CreateAnonymous()
 {
     Open();
-    User user(newUid(), "", true);
+    User user(newUid(), "", User::Kind::Anonymous);
     Statement(db, "INSERT INTO accounts(uid, email_key, email, password_hash, anonymous) VALUES(?, NULL, '', NULL, 1)")
         .Bind(1, user.Uid())
         .Step();
@@ -162,7 +165,7 @@ User AccountStore::CreateWithPassword(std::string_view email, std::string_view p
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
             crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw AuthException(AuthError::Failure, "Auth: hashing the password ran out of memory");
-    User user(newUid(), std::string(email), false);
+    User user(newUid(), std::string(email), User::Kind::EmailAndPassword);
     Statement(db, "INSERT INTO accounts(uid, email_key, email, password_hash, anonymous) VALUES(?, ?, ?, ?, 0)")
         .Bind(1, user.Uid())
         .Bind(2, emailKey(email))

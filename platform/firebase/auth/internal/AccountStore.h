@@ -3,7 +3,7 @@
 // The accounts file: accounts(uid, email_key, email, password_hash, anonymous) and sessions(app, uid).
 // `email_key` is the address with ASCII letters lowered, so addresses compare ignoring case; `email` keeps
 // the address as it was given. Used by one thread at a time (the Auth background thread); opened lazily.
-// WAL with a busy timeout, so the client and admin processes can share the file. Failures throw
+// WAL with a busy timeout, so several processes can share the file. Failures throw
 // AuthException (Failure for storage problems).
 
 #include "platform/firebase/auth/AuthError.h"

@@ -29,7 +29,7 @@ State& state()
     static State instance;
     if (!instance.registered) {
         instance.registered = true;
-        Platform::Engine::Engine::AddSystem(Platform::Engine::FramePhase::Tasks, {}, [] { ClearAll(); });
+        Platform::Engine::Engine::OnReset([] { ClearAll(); });
     }
     return instance;
 }

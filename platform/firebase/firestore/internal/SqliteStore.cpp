@@ -252,12 +252,16 @@ private:
     S& statement;
 };
 
-// One transaction; rolled back unless committed.
+// One transaction; rolled back unless committed. A write takes the file's write lock at the start, so two
+// writers wait for each other (busy timeout) instead of failing halfway.
 class Transaction {
 public:
-    Transaction(sqlite3* db, bool write)
+    enum class Access { Read, Write };
+
+    Transaction(sqlite3* db, Access access)
         : db(db)
     {
+        bool write = access == Access::Write;
         int rc = sqlite3_exec(db, write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) fail(db, rc, write ? "starting a write failed" : "starting a read failed");
     }
@@ -315,7 +319,7 @@ void SqliteStore::Open()
         // Reads map the file instead of copying pages through a small private cache; the operating system's
         // page cache is then shared by every database and process.
         Exec("PRAGMA mmap_size=268435456");
-        Transaction schema(db, true);
+        Transaction schema(db, Transaction::Access::Write);
         Statement version(db, "PRAGMA user_version");
         int stored = version.Step() ? static_cast<int>(version.Int(0)) : 0;
         version.Reset();
@@ -362,7 +366,7 @@ SqliteStore::Statement& SqliteStore::Prepare(const std::string& sql)
 void SqliteStore::Commit(const std::vector<Write>& writes)
 {
     Open();
-    Transaction transaction(db, true);
+    Transaction transaction(db, Transaction::Access::Write);
     for (auto& write : writes) ApplyWrite(write);
     transaction.Commit();
 }
@@ -816,7 +820,7 @@ ReadStatement readStatement(const PreparedQuery& query, const Candidate* candida
 std::vector<StoredDocument> SqliteStore::RunQuery(const PreparedQuery& query, Plan plan)
 {
     Open();
-    Transaction snapshot(db, false);
+    Transaction snapshot(db, Transaction::Access::Read);
     auto documents = RunPlanned(query, plan);
     snapshot.Commit();
     return documents;

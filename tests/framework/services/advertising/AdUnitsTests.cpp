@@ -140,25 +140,25 @@ TEST_F(AdUnitsTest, LoadsAreThrottledPerUnitUnlessForced)
     AdLoadingUtils::Timestamps timestamps;
     FakeContainer unit("u");
     Run(20); // far from zero, so the -1000 start is what lets the first load through
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 1) << "a first load is never throttled";
     Run(3);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 1) << "3 s after the last request";
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, true);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Forced);
     EXPECT_EQ(unit.loads, 2) << "a forced load goes at once";
     Run(8.9);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 2);
     Run(0.2);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 3);
 
     unit.loaded = true;
     Run(30);
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, false);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Throttled);
     EXPECT_EQ(unit.loads, 3) << "a loaded unit is left alone";
-    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, true);
+    AdLoadingUtils::LoadAdContainer(unit, timestamps, 9, AdLoadingUtils::Loading::Forced);
     EXPECT_EQ(unit.loads, 4) << "unless forced";
 }
 
@@ -280,8 +280,9 @@ TEST_F(AdUnitsTest, AFailedBannerRetriesAfter10SecondsKeepingItsShowingState)
     LogCapture log;
     auto request = std::make_shared<const ::Platform::Ads::AdRequest>();
     std::vector<std::pair<float, AdPosition>> heights;
-    auto banner = std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, "b", request, false, AdPosition::Top,
-        [&](float px, AdPosition position) { heights.emplace_back(px, position); });
+    auto banner =
+        std::make_shared<BannerAdContainer>(AdEcpm::AllPrices, "b", request, BannerAdContainer::Sizing::Standard,
+            AdPosition::Top, [&](float px, AdPosition position) { heights.emplace_back(px, position); });
     TestAds::QueueLoadScripts("b", { Failing() });
     banner->LoadAd(true);
     Run(0.6);

@@ -148,6 +148,33 @@ TEST_F(AdsManagerTest, CompletionRunsTheCallbackThenTheEventThenAnalytics02Secon
     EXPECT_EQ(SentEvents().size(), 2u);
 }
 
+TEST_F(AdsManagerTest, ASecondInterstitialRequestDuringTheCloseDelayKeepsTheCompletionAndTheNewLoad)
+{
+    adsData.interstitialAdConfigs = { Config(AdEcpm::AllPrices, "i") };
+    StartFirebase();
+    AdsManager* manager = StartedManager();
+    Run(1);
+    std::vector<std::string> order;
+    Connection closed = AdsManager::OnInterstitialAdClosed.Connect([&] { order.push_back("closed event"); });
+    manager->ShowInterstitialAd(InterstitialAdPlacement::PredictionsOpening, [&] { order.push_back("callback"); });
+    Run(1);
+    TestAds::CloseShowingAd();
+    Run(0.1);
+    // The closed ad is spent, so this request force-loads the unit while the first completion is pending.
+    int loads = TestAds::LoadRequestCount("i");
+    manager->ShowInterstitialAd(InterstitialAdPlacement::AppOpen, [&] { order.push_back("second callback"); });
+    EXPECT_EQ(TestAds::LoadRequestCount("i"), loads + 1);
+
+    Run(0.15);
+    EXPECT_EQ(order, (std::vector<std::string> { "callback", "closed event" }));
+    EXPECT_EQ(SentEvents(),
+        (std::vector<AnalyticsEvent> { { "InterstitialNotLoaded", { { "Placement", "AppOpen" } } },
+            { "Interstitial", { { "Placement", "PredictionsOpening" } } } }));
+    Run(0.5);
+    EXPECT_TRUE(manager->CanShowInterstitial()) << "the new load's answer is taken, not destroyed by the delay";
+    EXPECT_EQ(TestAds::LoadRequestCount("i"), loads + 1);
+}
+
 TEST_F(AdsManagerTest, TheLoaderPassesEvery5SecondsAndRequestsAnUnloadedUnitAtMostEvery9)
 {
     adsData.rewardedAdConfigs = { Config(AdEcpm::AllPrices, "r") };

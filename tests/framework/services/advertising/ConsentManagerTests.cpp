@@ -32,20 +32,59 @@ protected:
 
 } // namespace
 
-TEST_F(ConsentManagerTest, NotRequiredGoesStraightThroughWithoutFormOrSettingsEntry)
+// The start-ups that end without the user: consent not needed, a form that cannot be shown, an update that
+// fails. Each reports once; only the shown form is offered again from the settings.
+TEST_F(ConsentManagerTest, StartUpsThatEndWithoutTheUserReportOnceWithTheirErrors)
 {
-    LogCapture log;
-    ConsentManager* manager = MakeConsent();
-    manager->Initialize();
-    EXPECT_FALSE(manager->ConsentUpdated());
-    Run(0.5);
-    EXPECT_EQ(reports, (std::vector<bool> { true }));
-    EXPECT_TRUE(manager->ConsentUpdated());
-    EXPECT_FALSE(manager->IsAdConsentRequired());
-    EXPECT_FALSE(manager->CanShowConsentInSettings());
-    EXPECT_EQ(TestConsent::FormsShown(), 0);
-    EXPECT_TRUE(log.Contains("Consent required: " + Colored("False") + "."));
-    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+    struct Case {
+        const char* name;
+        ConsentRegion region;
+        ConsentUpdateScript update;
+        std::optional<std::string> showError;
+        bool success;
+        bool required;
+        bool offeredInSettings;
+        const char* requiredAnswer; // as "Consent required: <answer>." logs it; nullptr: never logged
+        std::vector<std::string> errors;
+        int formLoads;
+        int formsShown;
+    };
+    const Case cases[] = {
+        { "not required", ConsentRegion::NotRegulated, {}, std::nullopt, true, false, false, "False", {}, 0, 0 },
+        { "form error", ConsentRegion::Regulated, {}, "Form could not be presented.", false, true, true, "True",
+            { "Form could not be presented." }, 1, 1 },
+        { "update error", ConsentRegion::Regulated, { 0.2, "Network down." }, std::nullopt, false, false, false,
+            nullptr, { "Consent failed to update. Network down." }, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::Platform::Engine::Engine::Reset();
+        ::Platform::Engine::PlayerPrefs::DeleteAll();
+        reports.clear();
+        LogCapture log;
+        TestConsent::SetDeviceRegion(c.region);
+        TestConsent::SetUpdateScript(c.update);
+        ConsentFormScript form;
+        form.ShowErrorMessage = c.showError;
+        TestConsent::SetFormScript(form);
+        ConsentManager* manager = MakeConsent();
+        manager->Initialize();
+        EXPECT_FALSE(manager->ConsentUpdated());
+        Run(1);
+        EXPECT_EQ(reports, (std::vector<bool> { c.success }));
+        EXPECT_TRUE(manager->ConsentUpdated());
+        EXPECT_EQ(manager->IsInitialized(), c.success);
+        EXPECT_EQ(manager->IsAdConsentRequired(), c.required);
+        EXPECT_EQ(manager->CanShowConsentInSettings(), c.offeredInSettings);
+        if (c.requiredAnswer)
+            EXPECT_TRUE(log.Contains("Consent required: " + Colored(c.requiredAnswer) + "."));
+        else
+            for (const auto& entry : log.Entries())
+                EXPECT_NE(entry.Message.rfind("Consent required: ", 0), 0u) << entry.Message;
+        EXPECT_EQ(log.Messages(LogLevel::Error), c.errors);
+        EXPECT_EQ(TestConsent::FormLoads(), c.formLoads);
+        EXPECT_EQ(TestConsent::FormsShown(), c.formsShown);
+    }
 }
 
 TEST_F(ConsentManagerTest, RequiredShowsTheFormAtStartUpAndReportsOnceItIsAnswered)
@@ -77,37 +116,6 @@ TEST_F(ConsentManagerTest, RequiredShowsTheFormAtStartUpAndReportsOnceItIsAnswer
     EXPECT_FALSE(manager->IsAdConsentRequired());
     EXPECT_TRUE(manager->CanShowConsentInSettings());
     EXPECT_EQ(TestConsent::FormsShown(), 0);
-}
-
-TEST_F(ConsentManagerTest, AFormErrorAtStartUpIsLoggedAndReportedAsFailure)
-{
-    LogCapture log;
-    TestConsent::SetDeviceRegion(ConsentRegion::Regulated);
-    ConsentFormScript script;
-    script.ShowErrorMessage = "Form could not be presented.";
-    TestConsent::SetFormScript(script);
-    ConsentManager* manager = MakeConsent();
-    manager->Initialize();
-    Run(1);
-    EXPECT_EQ(reports, (std::vector<bool> { false }));
-    EXPECT_FALSE(manager->IsInitialized());
-    EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string> { "Form could not be presented." }));
-}
-
-TEST_F(ConsentManagerTest, AnUpdateErrorEndsTheUpdateAsFailed)
-{
-    LogCapture log;
-    TestConsent::SetDeviceRegion(ConsentRegion::Regulated);
-    TestConsent::SetUpdateScript({ 0.2, "Network down." });
-    ConsentManager* manager = MakeConsent();
-    manager->Initialize();
-    Run(0.5);
-    EXPECT_EQ(reports, (std::vector<bool> { false }));
-    EXPECT_TRUE(manager->ConsentUpdated());
-    EXPECT_FALSE(manager->IsAdConsentRequired());
-    EXPECT_FALSE(manager->CanShowConsentInSettings());
-    EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string> { "Consent failed to update. Network down." }));
-    EXPECT_EQ(TestConsent::FormLoads(), 0);
 }
 
 TEST_F(ConsentManagerTest, TheSettingsFormOpensOneAtATimeAndLogsItsFailures)

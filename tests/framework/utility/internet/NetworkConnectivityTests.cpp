@@ -5,6 +5,8 @@
 #include "tests/framework/FrameworkTest.h"
 #include "tests/platform/http/LoopbackServer.h"
 
+#include <stdexcept>
+
 using BrimwoodFramework::Utility::Functional::Result::Result;
 using BrimwoodFramework::Utility::InternetUtils::NetworkConnectivity;
 using Platform::Engine::Engine;
@@ -32,15 +34,16 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // The five probes point at the loopback server: /generate_204, /site1../site3, /maker.
-    void PointProbesAtServer(std::optional<double> timeoutSeconds = std::nullopt)
+    // The five probes point at the loopback server: /generate_204, /site1../site3, /maker. The loopback
+    // server answers in milliseconds, so a short time-out keeps a case that goes wrong from waiting 3 s a probe.
+    void PointProbesAtServer(double timeoutSeconds = 0.5)
     {
         nlohmann::json settings {
             { "connectivityCheckUrl", Url(0) },
             { "largeSiteUrls", { Url(1), Url(2), Url(3) } },
             { "makerSiteUrl", Url(4) },
+            { "requestTimeoutSeconds", timeoutSeconds },
         };
-        if (timeoutSeconds) settings["requestTimeoutSeconds"] = *timeoutSeconds;
         Resources::Provide(std::string(NetworkConnectivity::SettingsAsset), settings);
     }
     std::string Url(int probe) const { return server.Url(Path(probe)); }
@@ -98,9 +101,45 @@ TEST_F(NetworkConnectivityTest, APortalAnswering200AndBrokenSitesAreSkippedUntil
     EXPECT_EQ(server.RequestCount("/maker"), 0);
 }
 
+// A transport that fails the way the HTTP client never does: by throwing, from its task.
+Platform::Tasks::Task<Platform::Http::HttpResponse> ThrowingFromTheTask(
+    Platform::Http::HttpRequest, Platform::Tasks::CancellationToken)
+{
+    throw std::runtime_error("the socket went away");
+    co_return Platform::Http::HttpResponse {};
+}
+
+TEST_F(NetworkConnectivityTest, AProbeWhoseTransportThrowsIsLoggedAndTheNextOneTried)
+{
+    PointProbesAtServer();
+    server.Route("/site2", 200);
+    int sent = 0;
+    // The first probe throws at the call, the second from its task, the rest go over the network.
+    auto transport = [&](Platform::Http::HttpRequest request, Platform::Tasks::CancellationToken token) {
+        switch (sent++) {
+        case 0:
+            throw std::runtime_error("no route to the host");
+        case 1:
+            return ThrowingFromTheTask(std::move(request), std::move(token));
+        default:
+            return Platform::Http::HttpClient::SendAsync(std::move(request), std::move(token));
+        }
+    };
+    LogCapture capture;
+    auto task = NetworkConnectivity::CheckInternetConnectionAsync({}, transport);
+    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.GetResult().IsSuccess());
+    EXPECT_EQ(capture.Messages(LogLevel::Warning),
+        (std::vector<std::string> { "Exception when connecting to " + Url(0) + ": no route to the host",
+            "Exception when connecting to " + Url(1) + ": the socket went away" }));
+    EXPECT_EQ(
+        capture.Messages(LogLevel::Info), std::vector<std::string> { "Internet connection confirmed via " + Url(2) });
+    EXPECT_EQ(server.Requests(), std::vector<std::string> { "HEAD /site2" });
+}
+
 TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
 {
-    // The shipped time-out is 3 seconds per probe; this case shortens it so the five stalls end quickly.
+    // Every probe waits out its time-out here, so it is shorter still.
     PointProbesAtServer(0.25);
     for (int probe = 0; probe < 5; ++probe) server.Stall(Path(probe));
 
@@ -120,7 +159,6 @@ TEST_F(NetworkConnectivityTest, EveryProbeTimingOutEndsInNoInternet)
 
 TEST_F(NetworkConnectivityTest, TheShippedProbesAreTheFiveSettingsWithAThreeSecondTimeOut)
 {
-    EXPECT_EQ(NetworkConnectivity::RequestTimeoutSeconds, 3.0);
     NetworkConnectivity::Settings settings =
         NetworkConnectivity::LoadSettings(); // data/Settings/NetworkConnectivity.json
     EXPECT_EQ(settings.RequestTimeoutSeconds, 3.0);
@@ -143,6 +181,12 @@ TEST_F(NetworkConnectivityTest, TheShippedProbesAreTheFiveSettingsWithAThreeSeco
     auto request = NetworkConnectivity::CreateRequest(endpoints[0], settings.RequestTimeoutSeconds);
     EXPECT_EQ(request.Method, Platform::Http::HttpMethod::Head);
     EXPECT_EQ(request.TimeoutSeconds, 3.0);
+
+    // A time-out that is not a positive number keeps the shipped one.
+    for (double timeout : { 0.0, -1.0 }) {
+        Resources::Provide(std::string(NetworkConnectivity::SettingsAsset), { { "requestTimeoutSeconds", timeout } });
+        EXPECT_EQ(NetworkConnectivity::LoadSettings().RequestTimeoutSeconds, 3.0) << timeout;
+    }
 }
 
 TEST_F(NetworkConnectivityTest, WithoutReachabilityNothingIsSent)

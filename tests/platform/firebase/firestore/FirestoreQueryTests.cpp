@@ -15,7 +15,7 @@ using Internal::SqliteStore;
 
 namespace {
 
-// 2024-05-01T00:00:00Z and the day window [S, E] the day queries use (E is one 100 ns tick before midnight).
+// 2024-05-01T00:00:00Z and the day window [S, E] the day queries use (E is 100 nanoseconds before midnight).
 constexpr std::int64_t D = 1714521600;
 const FieldValue S = Ts(D);
 const FieldValue E = Ts(D + 86399, 999'999'900);

@@ -1,0 +1,41 @@
+#include "admin/controller/AdminController.h"
+
+#include "admin/controller/utils/TextUtils.h"
+
+namespace AdminApp::Controller {
+
+using Platform::UI::SpriteRef;
+
+namespace {
+
+// The first sprite whose name, normalised by `key`, equals the normalised `wanted`; null for blank text.
+template <class Key>
+SpriteRef FindByName(const std::vector<SpriteRef>& sprites, const std::optional<std::string>& wanted, Key key)
+{
+    if (!wanted || Utils::IsNullOrWhiteSpace(*wanted)) return nullptr;
+    const std::string target = key(*wanted);
+    for (const auto& sprite : sprites)
+        if (sprite && key(sprite->name()) == target) return sprite;
+    return nullptr;
+}
+
+} // namespace
+
+SpriteRef AdminController::SpriteBySportType(Common::Dtos::SportType type) const
+{
+    return Common::Dtos::SportTypeIcon::Find(iconsBySportType, type);
+}
+
+SpriteRef AdminController::SpriteByCountryCode(const std::optional<std::string>& countryCodeIso2Letters) const
+{
+    return FindByName(countryImages, countryCodeIso2Letters,
+        [](std::string_view text) { return Utils::ToLowerAscii(Utils::Trim(text)); });
+}
+
+SpriteRef AdminController::SpriteByRegion(const std::optional<std::string>& region) const
+{
+    return FindByName(
+        regionImages, region, [](std::string_view text) { return Utils::ToLowerAscii(Utils::RemoveWhiteSpace(text)); });
+}
+
+} // namespace AdminApp::Controller
