@@ -1,5 +1,7 @@
 #include "apps/client/ClientStartScene.h"
 
+#include "client/repository/ClientRepository.h"
+#include "client/repository/pictures/ClientPictures.h"
 #include "framework/release_platform/PlatformDataSo.h"
 #include "framework/services/advertising/AdsManager.h"
 #include "framework/services/advertising/ConsentManager.h"
@@ -46,8 +48,14 @@ void BuildStartScene(Platform::Engine::Scene&)
     ads->SetServiceType(ServiceType::Advertising);
     ads->removeAds = true;
 
-    // DeepLinking and Notifications are scripted services (one reports at once, the other after a delay);
-    // ClientRepository has no component in this scene, so the initializer counts it as failed.
+    auto* repository =
+        GameObject::Create("ClientRepository", services)->AddComponent<ClientApp::Repository::ClientRepository>();
+    repository->SetServiceType(ServiceType::ClientRepository);
+    repository->iconsBySportType = ClientApp::Repository::Pictures::ClientPictures::SportIcons();
+    repository->countryImages = ClientApp::Repository::Pictures::ClientPictures::CountryImages();
+    repository->regionImages = ClientApp::Repository::Pictures::ClientPictures::RegionImages();
+
+    // DeepLinking and Notifications are scripted services (one reports at once, the other after a delay).
     AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
     AddScriptedService<7>(ServiceType::Notifications, Behaviour::SucceedLater, services)->delay = 0.2;
 

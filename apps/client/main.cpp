@@ -56,14 +56,19 @@ int main(int argc, char** argv)
 
     SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
 
-    // Headless: frames at 60 per second on the virtual clock until the initializer has removed itself.
+    // Headless: frames at 60 per second until the initializer has removed itself. Each frame waits for its
+    // share of the wall clock, since sign-in and the region probe complete in real time.
     auto initializerGone = [] {
         for (auto* scene : SceneManager::LoadedScenes())
             for (auto& root : scene->roots())
                 if (root->name() == "ServicesInitializer") return false;
         return true;
     };
-    bool done = Engine::RunUntil(initializerGone, 10.0);
+    auto paced = [&, start = std::chrono::steady_clock::now()] {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(Time::realtimeSinceStartup()));
+        return initializerGone();
+    };
+    bool done = Engine::RunUntil(paced, 10.0);
 
     std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
         Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
