@@ -197,7 +197,7 @@ std::string LinkHandoff::SocketPath() { return Platform::Engine::Application::pe
 LinkHandoff::Outcome LinkHandoff::HandOff(std::string_view link, std::string* error)
 {
     std::string path = SocketPath();
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) != 0) return Outcome::NoRunningApp;
     if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid()) {
         if (error) *error = path + " is not a socket of this user; it was left alone";
@@ -232,7 +232,7 @@ bool LinkHandoff::StartListening(std::string* error)
     std::error_code folderError;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
 
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) == 0) {
         if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid()) {
             if (error) *error = path + " exists and is not a socket of this user";

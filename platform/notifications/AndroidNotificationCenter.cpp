@@ -14,8 +14,8 @@
 
 namespace Platform::Notifications::Android {
 
-using Platform::Engine::Log;
 using nlohmann::json;
+using Platform::Engine::Log;
 
 namespace {
 
@@ -101,7 +101,8 @@ Stored Load()
         stored.promptAnswer = StoredStatus(root, "promptAnswer", stored.promptAnswer);
         stored.promptSeconds = root.value("promptSeconds", stored.promptSeconds);
         if (!std::isfinite(stored.promptSeconds) || stored.promptSeconds < 0) stored.promptSeconds = 0;
-        for (const auto& channel : root.value("channels", json::array())) stored.channels.push_back(ChannelFromJson(channel));
+        for (const auto& channel : root.value("channels", json::array()))
+            stored.channels.push_back(ChannelFromJson(channel));
         for (const auto& item : root.value("tray", json::array()))
             stored.tray.push_back({ item.at("id").get<int>(), item.value("title", ""), item.value("text", ""),
                 item.value("channel", "") });
@@ -127,7 +128,8 @@ void Save(const Stored& stored)
     for (const auto& channel : stored.channels) channels.push_back(ChannelToJson(channel));
     json tray = json::array();
     for (const auto& item : stored.tray)
-        tray.push_back({ { "id", item.Id }, { "title", item.Title }, { "text", item.Text }, { "channel", item.ChannelId } });
+        tray.push_back(
+            { { "id", item.Id }, { "title", item.Title }, { "text", item.Text }, { "channel", item.ChannelId } });
     json root = { { "permission", PermissionStatusName(stored.permission) },
         { "promptAnswer", PermissionStatusName(stored.promptAnswer) }, { "promptSeconds", stored.promptSeconds },
         { "channels", channels }, { "tray", tray } };

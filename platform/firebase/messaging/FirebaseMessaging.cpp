@@ -221,7 +221,8 @@ std::optional<FirebaseMessage> FirebaseMessaging::ParseMessage(std::string_view 
     if (auto it = root.find("notification"); it != root.end() && !it->is_null()) {
         if (!it->is_object()) return fail("\"notification\" must be an object");
         FirebaseNotification notification;
-        if (auto title = it->find("title"); title != it->end() && !title->is_null()) notification.Title = TextOf(*title);
+        if (auto title = it->find("title"); title != it->end() && !title->is_null())
+            notification.Title = TextOf(*title);
         if (auto body = it->find("body"); body != it->end() && !body->is_null()) notification.Body = TextOf(*body);
         message.Notification = std::move(notification);
     }
@@ -264,7 +265,10 @@ void FirebaseMessaging::PollInbox()
     }
 }
 
-std::string FirebaseMessaging::InboxPath() { return Platform::Engine::Application::cloudDataPath() + "/messaging/inbox"; }
+std::string FirebaseMessaging::InboxPath()
+{
+    return Platform::Engine::Application::cloudDataPath() + "/messaging/inbox";
+}
 
 std::string FirebaseMessaging::RejectedPath()
 {

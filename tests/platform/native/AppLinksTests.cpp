@@ -40,8 +40,8 @@ protected:
     LinkHandoff::Outcome HandOffWhilePumping(const std::string& link, std::string* error = nullptr)
     {
         auto outcome = std::async(std::launch::async, [&] { return LinkHandoff::HandOff(link, error); });
-        EXPECT_TRUE(PumpUntil(
-            [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30));
+        EXPECT_TRUE(
+            PumpUntil([&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30));
         return outcome.get();
     }
 
@@ -87,7 +87,7 @@ TEST_F(AppLinksTest, ALaterStartHandsItsLinkToTheRunningAppOverAnOwnerOnlySocket
     EXPECT_EQ(LinkHandoff::HandOff("zentor://open/x"), LinkHandoff::Outcome::NoRunningApp);
     std::string error;
     ASSERT_TRUE(LinkHandoff::StartListening(&error)) << error;
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::lstat(LinkHandoff::SocketPath().c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -53,8 +53,9 @@ TEST_F(MessagingTest, ParsesTheNotificationPartTheOpenedFlagAndDataAsTexts)
     EXPECT_EQ(message->Notification->Title, "Goal");
     EXPECT_EQ(message->Notification->Body, "Tips");
     EXPECT_TRUE(message->NotificationOpened);
-    EXPECT_EQ(message->Data, (std::map<std::string, std::string> {
-                                 { "id", "n1" }, { "isCloudSaved", "true" }, { "urlPayloads", R"(["a","b"])" } }));
+    EXPECT_EQ(message->Data,
+        (std::map<std::string, std::string> {
+            { "id", "n1" }, { "isCloudSaved", "true" }, { "urlPayloads", R"(["a","b"])" } }));
 
     // Without "data" the other top-level members are the data; a data-only message has no notification.
     auto flat = FirebaseMessaging::ParseMessage(R"({"id": "n2", "title": "T", "opened": false})");
