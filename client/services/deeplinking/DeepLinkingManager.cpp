@@ -7,7 +7,9 @@
 #include "framework/services/firebase/FirebaseServices.h"
 #include "framework/utility/EnumText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/native/AppLinks.h"
+#include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
 
 namespace BrimwoodFramework::Services::Settings {
@@ -25,6 +27,8 @@ namespace {
 
 constexpr std::string_view CustomSchemeHost = "open";
 constexpr std::string_view EventName = "DeepLinking";
+// The longest a link waits for the repository's start; then the read goes ahead and fails as it will.
+constexpr double RepositoryWaitSeconds = 30;
 
 std::string SourceName(DeepLinkingManager::DeepLinkingSource source) { return Utility::EnumToString(source); }
 
@@ -131,9 +135,21 @@ Platform::Tasks::Task<void> DeepLinkingManager::HandleDeepLinkUriAsync(std::opti
     }
 }
 
+Platform::Tasks::Task<void> DeepLinkingManager::WaitForRepositoryAsync()
+{
+    Platform::Engine::Ref<ClientRepository> repository(ClientRepository::Instance());
+    if (repository->StartEnded()) co_return;
+    double deadline = Platform::Engine::Time::realtimeSinceStartup() + RepositoryWaitSeconds;
+    co_await Platform::Tasks::WaitUntil([repository, deadline] {
+        return !repository || repository->StartEnded() || Platform::Engine::Time::realtimeSinceStartup() >= deadline;
+    });
+}
+
 Platform::Tasks::Task<void> DeepLinkingManager::HandleMatchDeepLink(std::string matchId, DeepLinkingSource source)
 {
     Platform::Engine::Ref<DeepLinkingManager> self(this);
+    co_await WaitForRepositoryAsync();
+    if (!self) co_return;
     auto result = co_await ClientRepository::Instance()->GetMatchByIdAsync(std::move(matchId), {});
     if (!self) co_return;
     if (result.IsFailure()) {
@@ -152,6 +168,8 @@ Platform::Tasks::Task<void> DeepLinkingManager::HandleMatchDeepLink(std::string 
 Platform::Tasks::Task<void> DeepLinkingManager::HandleTicketDeepLink(std::string ticketId, DeepLinkingSource source)
 {
     Platform::Engine::Ref<DeepLinkingManager> self(this);
+    co_await WaitForRepositoryAsync();
+    if (!self) co_return;
     auto result = co_await ClientRepository::Instance()->GetTicketByIdAsync(std::move(ticketId), {});
     if (!self) co_return;
     if (result.IsFailure()) {

@@ -10,6 +10,10 @@
 // modal is closed, the target page opens without its entry animation (or, when it is already the open
 // page, takes the new item) and one "DeepLinking" analytics event is sent.
 //
+// A match or ticket is read once the client repository's start has ended: a link released by Firebase's
+// report would otherwise reach the repository before its read repository exists, and the launch link would
+// be lost.
+//
 // Before anything is read or opened a link is checked: its scheme and host must be the app's own (the
 // custom scheme with the host "open", as in zentor://open/zentor/events/{id}, or https on the host of
 // WebBaseUrl), and an identifier must be a usable document id. Any other link is logged and ignored.
@@ -77,6 +81,7 @@ private:
     void OnUniversalLinkOpen(const std::string& link);
     void OnSystemLink(const std::string& link);
     void OnFirebaseInitialized(bool success);
+    static Platform::Tasks::Task<void> WaitForRepositoryAsync();
 
     bool firebaseInitialized { false };
     std::vector<std::string> _uriData;

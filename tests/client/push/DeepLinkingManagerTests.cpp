@@ -143,3 +143,22 @@ TEST_F(DeepLinkTest, MissingRecordsOnlyLogAndBadLinksAreIgnoredBeforeAnyRead)
     EXPECT_EQ(log.Count("Deep link ignored: its scheme or host is not the app's own."), 3);
     EXPECT_TRUE(SentEvents("DeepLinking").empty());
 }
+
+TEST_F(DeepLinkTest, TheLaunchLinkWaitsForTheRepositoryStartedAfterFirebase)
+{
+    SeedMatches();
+    LogCapture log;
+    links->Initialize();
+    AppLinks::Open(Link(kMatchId));
+    firebase->Initialize();
+    ASSERT_TRUE(ZentorTests::PumpUntil(
+        [] { return BrimwoodFramework::Services::FirebaseSDK::FirebaseServices::CanSendEvents(); }, 30));
+    Run(1);
+    EXPECT_TRUE(links->WaitingLinks().empty());
+    EXPECT_TRUE(match->received.empty());
+
+    repository->Initialize();
+    WaitForMatches(1);
+    EXPECT_EQ(ShownId(match->received[0]), kMatchId);
+    EXPECT_FALSE(log.Contains("Match failed with error: GetMatchByIdAsync had an exception."));
+}
