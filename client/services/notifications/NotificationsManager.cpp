@@ -3,11 +3,11 @@
 #include "client/alerts/ClientAlertsManager.h"
 #include "client/modals/ModalsManager.h"
 #include "client/repository/dtos/NotificationClientDto.h"
-#include "client/services/notifications/NotificationsEngine.h"
 #include "common/database/dtos/Enumerations.h"
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
 #include "common/ui/pushnotifications/PushNotificationUtils.h"
 #include "framework/services/firebase/FirebaseServices.h"
+#include "framework/services/notifications/NotificationsEngine.h"
 #include "framework/utility/ListExtensions.h"
 #include "framework/utility/MessagesUtils.h"
 #include "framework/utility/TimeUtility.h"
@@ -35,6 +35,9 @@ using Utility::Messages::MessagesUtils;
 using Keys = PushNotificationUtils::Data;
 
 namespace {
+
+constexpr NotificationsEngine::AndroidChannel AppChannel { PushNotificationUtils::AndroidChannel::Id,
+    PushNotificationUtils::AndroidChannel::Name, PushNotificationUtils::AndroidChannel::Description };
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -86,10 +89,12 @@ Platform::Tasks::Task<void> NotificationsManager::InitializeAsync()
             if (NotificationsEngine::IsRegisteredToPushNotifications()) {
                 RegisterEvents();
             } else {
-                NotificationsEngine::RequestPermission([self](const std::string&, bool granted) {
-                    Log::Info(MessagesUtils::SetColor(std::string("Registered to push: ") + BoolText(granted)));
-                    if (self) self->RegisterEvents();
-                });
+                NotificationsEngine::RequestPermission(
+                    [self](const std::string&, bool granted) {
+                        Log::Info(MessagesUtils::SetColor(std::string("Registered to push: ") + BoolText(granted)));
+                        if (self) self->RegisterEvents();
+                    },
+                    AppChannel);
             }
         }
         isInitialized = true;
@@ -113,13 +118,16 @@ void NotificationsManager::ShowNotificationRequest()
     }
     permissionRequestPending = true;
     Platform::Engine::Ref<NotificationsManager> self(this);
-    NotificationsEngine::RequestPermission([self](const std::string&, bool granted) {
-        if (!self) return;
-        self->permissionRequestPending = false;
-        Log::Info(MessagesUtils::SetColor(std::string("Notifications allowed: ") + BoolText(granted)));
-        self->RegisterEvents();
-        FirebaseSDK::FirebaseServices::SendEvent("NotificationPermission", { { "CanReceiveNotifications", granted } });
-    });
+    NotificationsEngine::RequestPermission(
+        [self](const std::string&, bool granted) {
+            if (!self) return;
+            self->permissionRequestPending = false;
+            Log::Info(MessagesUtils::SetColor(std::string("Notifications allowed: ") + BoolText(granted)));
+            self->RegisterEvents();
+            FirebaseSDK::FirebaseServices::SendEvent(
+                "NotificationPermission", { { "CanReceiveNotifications", granted } });
+        },
+        AppChannel);
 }
 
 void NotificationsManager::OnModalClosed(ModalName modalName)

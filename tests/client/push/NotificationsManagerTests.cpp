@@ -5,7 +5,7 @@
 #include "PushTestSupport.h"
 
 #include "client/alerts/ClientAlertsManager.h"
-#include "client/services/notifications/NotificationsEngine.h"
+#include "framework/services/notifications/NotificationsEngine.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/firebase/messaging/FirebaseMessaging.h"
@@ -227,12 +227,14 @@ TEST_F(NotificationsServiceTest, ThePermissionChainCallsTheCallerFirstThenStores
         AndroidNotificationCenter::SetUserPermissionToPost(status);
         std::vector<std::string> seen;
         bool done = false;
-        NotificationsEngine::RequestPermission([&](const std::string& text, bool granted) {
-            seen.push_back(text + (granted ? "granted" : "refused"));
-            seen.push_back(NotificationsEngine::IsNativeNotificationRequested() ? "flag" : "no flag");
-            seen.push_back(AndroidNotificationCenter::GetNotificationChannels().empty() ? "no channel" : "channel");
-            done = true;
-        });
+        NotificationsEngine::RequestPermission(
+            [&](const std::string& text, bool granted) {
+                seen.push_back(text + (granted ? "granted" : "refused"));
+                seen.push_back(NotificationsEngine::IsNativeNotificationRequested() ? "flag" : "no flag");
+                seen.push_back(AndroidNotificationCenter::GetNotificationChannels().empty() ? "no channel" : "channel");
+                done = true;
+            },
+            { "ZentorLiveChannel", "Zentor Live Channel", "Receive live updates for predictions!" });
         // A status that is already answered calls back at once, without a prompt.
         EXPECT_EQ(done, status != PermissionStatus::NotRequested);
         ASSERT_TRUE(ZentorTests::PumpUntil([&] { return done; }, 5));

@@ -1,6 +1,5 @@
-#include "client/services/notifications/NotificationsEngine.h"
+#include "framework/services/notifications/NotificationsEngine.h"
 
-#include "common/ui/pushnotifications/PushNotificationUtils.h"
 #include "framework/utility/actions/DelayedActions.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/notifications/AndroidNotificationCenter.h"
@@ -10,7 +9,6 @@
 namespace BrimwoodFramework::Services::Notifications {
 
 using namespace Platform::Notifications::Android;
-using Common::PushNotifications::PushNotificationUtils;
 using Platform::Engine::PlayerPrefs;
 
 bool NotificationsEngine::IsNativeNotificationRequested()
@@ -22,13 +20,12 @@ bool NotificationsEngine::AreNotificationsAllowed() { return AreAndroidNotificat
 
 bool NotificationsEngine::IsRegisteredToPushNotifications() { return IsAndroidRegisteredToPushNotifications(); }
 
-void NotificationsEngine::RequestPermission(PermissionCallback callback)
+void NotificationsEngine::RequestPermission(PermissionCallback callback, AndroidChannel channel)
 {
-    auto chain = [callback = std::move(callback)](const std::string& text, bool granted) {
+    auto chain = [callback = std::move(callback), channel](const std::string& text, bool granted) {
         if (callback) callback(text, granted);
         PlayerPrefs::SetInt(std::string(NotificationPopupRequestedKey), 1);
-        RegisterAndroidNotificationChannel(PushNotificationUtils::AndroidChannel::Id,
-            PushNotificationUtils::AndroidChannel::Name, PushNotificationUtils::AndroidChannel::Description);
+        RegisterAndroidNotificationChannel(channel.Id, channel.Name, channel.Description);
     };
     RequestAndroidPermission(std::move(chain));
 }
