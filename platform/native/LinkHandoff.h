@@ -21,7 +21,7 @@ namespace Platform::Native {
 
 class LinkHandoff {
 public:
-    static constexpr double ReplySeconds = 2.0;
+    static constexpr double ReplySeconds = 5.0;
 
     enum class Outcome {
         // The running app took the link.
