@@ -4,6 +4,7 @@
 #include "client/modals/ModalsManager.h"
 #include "client/repository/ClientRepository.h"
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
+#include "framework/services/firebase/AnalyticsEvents.h"
 #include "framework/services/firebase/FirebaseServices.h"
 #include "framework/utility/EnumText.h"
 #include "platform/engine/Log.h"
@@ -19,6 +20,7 @@ using ClientApp::ModalsElements::ModalsManager;
 using ClientApp::Repository::ClientRepository;
 using ::Common::DeepLinkingUtils::DeepLinkingUrls;
 using ::Common::DeepLinkingUtils::Domain::DeepLinkingType;
+namespace AnalyticsEvents = FirebaseSDK::AnalyticsEvents;
 using FirebaseSDK::FirebaseServices;
 using Platform::Engine::Log;
 using Platform::Native::AppLinks;
@@ -26,7 +28,6 @@ using Platform::Native::AppLinks;
 namespace {
 
 constexpr std::string_view CustomSchemeHost = "open";
-constexpr std::string_view EventName = "DeepLinking";
 // The longest a link waits for the repository's start; then the read goes ahead and fails as it will.
 constexpr double RepositoryWaitSeconds = 30;
 
@@ -206,23 +207,20 @@ void DeepLinkingManager::HandleDeepLinkNavigation(FullScreen targetPage, ClientA
 
 void DeepLinkingManager::SendEvent(const ClientApp::Repository::Dtos::MatchClientDto& match, DeepLinkingSource source)
 {
-    FirebaseServices::SendEvent(EventName,
-        { { "MatchId", match.Id() }, { "Date", match.LocalDateTime().ToString("yyyy-MM-dd") },
-            { "DeepLinkingSource", SourceName(source) } });
+    FirebaseServices::SendEvent(AnalyticsEvents::DeepLinkingMatch(
+        match.Id(), match.LocalDateTime().ToString("yyyy-MM-dd"), SourceName(source)));
 }
 
 void DeepLinkingManager::SendEvent(const ClientApp::Repository::Dtos::TicketClientDto& ticket, DeepLinkingSource source)
 {
-    FirebaseServices::SendEvent(EventName,
-        { { "TicketId", ticket.Id() }, { "LockingType", Utility::EnumToString(ticket.LockingType()) },
-            { "DeepLinkingSource", SourceName(source) } });
+    FirebaseServices::SendEvent(AnalyticsEvents::DeepLinkingTicket(
+        ticket.Id(), Utility::EnumToString(ticket.LockingType()), SourceName(source)));
 }
 
 void DeepLinkingManager::SendEvent(const MatchesFilterInfo& filterInfo, DeepLinkingSource source)
 {
-    FirebaseServices::SendEvent(EventName,
-        { { "Date", filterInfo.LocalDate().Date().ToString("yyyy-MM-dd") },
-            { "VipOnly", filterInfo.HasVipPredictions() }, { "DeepLinkingSource", SourceName(source) } });
+    FirebaseServices::SendEvent(AnalyticsEvents::DeepLinkingFilter(
+        filterInfo.LocalDate().Date().ToString("yyyy-MM-dd"), filterInfo.HasVipPredictions(), SourceName(source)));
 }
 
 } // namespace BrimwoodFramework::Services::Settings

@@ -6,6 +6,7 @@
 #include "common/database/dtos/Enumerations.h"
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
 #include "common/ui/pushnotifications/PushNotificationUtils.h"
+#include "framework/services/firebase/AnalyticsEvents.h"
 #include "framework/services/firebase/FirebaseServices.h"
 #include "framework/services/notifications/NotificationsEngine.h"
 #include "framework/utility/ListExtensions.h"
@@ -124,8 +125,7 @@ void NotificationsManager::ShowNotificationRequest()
             self->permissionRequestPending = false;
             Log::Info(MessagesUtils::SetColor(std::string("Notifications allowed: ") + BoolText(granted)));
             self->RegisterEvents();
-            FirebaseSDK::FirebaseServices::SendEvent(
-                "NotificationPermission", { { "CanReceiveNotifications", granted } });
+            FirebaseSDK::FirebaseServices::SendEvent(FirebaseSDK::AnalyticsEvents::NotificationPermission(granted));
         },
         AppChannel);
 }
