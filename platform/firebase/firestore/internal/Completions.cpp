@@ -31,8 +31,10 @@ struct State {
 
 State& state()
 {
-    static State instance;
-    return instance;
+    // Never destroyed: a database thread may still hand in an answer while the process exits (a program that
+    // returns from main with a write in flight), and it must not find the state already torn down.
+    static State* instance = new State;
+    return *instance;
 }
 
 void ensureRegistered()
