@@ -2,6 +2,9 @@
 
 #include "apps/client/ClientStartScene.h"
 #include "client/repository/ClientRepository.h"
+#include "client/services/notifications/NotificationsManager.h"
+#include "client/fullscreen/FullScreenOpenButton.h"
+#include "client/fullscreen/custom/NotificationsPage.h"
 #include "client/modals/custom/PromptModalsView.h"
 #include "client/monetization/MonetizationManager.h"
 #include "client/navigation/custom/SettingsPageView.h"
@@ -35,10 +38,20 @@ public:
 };
 
 // A tab whose screens are not part of this build yet shows the designed empty panel of a data page.
-void AddComingTab(Shell::ClientShell& shell, int index, const char* title, std::string_view icon, std::string line)
+Shell::TabPageFrame AddComingTab(
+    Shell::ClientShell& shell, int index, const char* title, std::string_view icon, std::string line)
 {
     auto frame = shell.AddTabPage<Navigation::NavigationPage>(index, title);
     Shell::AddStatePanel(frame.content, "Empty", icon, std::move(line));
+    return frame;
+}
+
+// The inbox bell at the right of a tab's header, with the unseen dot.
+void AddInboxBell(const Shell::TabPageFrame& tab, FullScreenElements::Custom::NotificationsOrchestrator* inbox)
+{
+    auto* bell = Shell::AddIconButton<FullScreenElements::FullScreenOpenButton>(tab.headerActions, "Inbox", "Bell");
+    bell->openingPage = FullScreen::Notifications;
+    FullScreenElements::Custom::AddNotificationsBadge(bell->gameObject(), inbox);
 }
 
 struct Screens {
@@ -53,14 +66,29 @@ Screens BuildScreens()
     Platform::UI::CreateEventSystem();
     Shell::ClientShell shell(canvas->gameObject());
 
-    AddComingTab(shell, 0, SportEventsTitle, "TabEventsEmpty", "No sport events to show yet");
+    auto events = AddComingTab(shell, 0, SportEventsTitle, "TabEventsEmpty", "No sport events to show yet");
     AddComingTab(shell, 1, TicketsTitle, "TabTicketsEmpty", "No tickets to show yet");
     AddComingTab(shell, 2, VipEventsTitle, "TabVipEmpty", "No VIP events to show yet");
     Navigation::Custom::AddSettingsPage(shell, 3, SettingsTitle);
 
+    auto inbox = shell.AddFullScreenPage<FullScreenElements::Custom::NotificationsOrchestrator>(
+        FullScreen::Notifications, "Notifications", "Notifications");
+    FullScreenElements::Custom::BuildNotificationsPage(inbox);
+
     ModalsElements::Custom::AddRateUsModal(shell);
-    ModalsElements::Custom::AddRequestNotificationsModal(shell);
+    auto* requestNotifications = ModalsElements::Custom::AddRequestNotificationsModal(shell);
     shell.Finish();
+    AddInboxBell(events, inbox.page);
+
+    // The notifications service fills the inbox and runs the system prompt the request modal leads to.
+    using BrimwoodFramework::Services::Notifications::NotificationsManager;
+    if (auto* notifications = Platform::Engine::FindObjectOfType<NotificationsManager>(true)) {
+        notifications->notificationsOrchestrator = inbox.page;
+        Platform::Engine::Ref<NotificationsManager> service = notifications;
+        requestNotifications->showNotificationRequest = [service] {
+            if (service) service->ShowNotificationRequest();
+        };
+    }
 
     // The pacing counts the pages that show one item: a match and a ticket.
     auto* pacing = GameObject::Create("MonetizationManager")->AddComponent<Monetization::MonetizationManager>();

@@ -2,10 +2,11 @@
 
 #include "client/repository/ClientRepository.h"
 #include "client/repository/pictures/ClientPictures.h"
+#include "client/services/deeplinking/DeepLinkingManager.h"
+#include "client/services/notifications/NotificationsManager.h"
 #include "framework/release_platform/PlatformDataSo.h"
 #include "framework/services/advertising/AdsManager.h"
 #include "framework/services/advertising/ConsentManager.h"
-#include "framework/services/common/ScriptedService.h"
 #include "framework/services/common/ServicesInitializer.h"
 #include "framework/services/firebase/FirebaseServices.h"
 #include "framework/services/firebase/RemoteConfigManager.h"
@@ -18,8 +19,6 @@ namespace ClientApp {
 
 using namespace BrimwoodFramework::Services::Common;
 using Domain::ServiceType;
-using Local::AddScriptedService;
-using Local::Behaviour;
 using Platform::Engine::GameObject;
 using Platform::Engine::Log;
 
@@ -55,9 +54,12 @@ void BuildStartScene(Platform::Engine::Scene&)
     repository->countryImages = ClientApp::Repository::Pictures::ClientPictures::CountryImages();
     repository->regionImages = ClientApp::Repository::Pictures::ClientPictures::RegionImages();
 
-    // DeepLinking and Notifications are scripted services (one reports at once, the other after a delay).
-    AddScriptedService<4>(ServiceType::DeepLinking, Behaviour::Succeed, services);
-    AddScriptedService<7>(ServiceType::Notifications, Behaviour::SucceedLater, services)->delay = 0.2;
+    GameObject::Create("DeepLinkingManager", services)
+        ->AddComponent<BrimwoodFramework::Services::Settings::DeepLinkingManager>()
+        ->SetServiceType(ServiceType::DeepLinking);
+    auto* notifications = GameObject::Create("NotificationsManager", services)
+                              ->AddComponent<BrimwoodFramework::Services::Notifications::NotificationsManager>();
+    notifications->SetServiceType(ServiceType::Notifications);
 
     auto* initializer = GameObject::Create("ServicesInitializer")->AddComponent<ServicesInitializer>();
     initializer->pendingServices = {
@@ -73,7 +75,7 @@ void BuildStartScene(Platform::Engine::Scene&)
     initializer->mandatoryServices = { ServiceType::Firebase, ServiceType::RemoteConfig,
         ServiceType::ClientRepository };
 
-    // Scene-bound handlers that log the two steps of the start-up.
+    // Scene-bound handlers that log the two steps of the start-up (the screens bind theirs in ClientScene).
     static Platform::Engine::Connection mandatory;
     static Platform::Engine::Connection all;
     mandatory = initializer->onMandatoryServicesInitialised.Connect(

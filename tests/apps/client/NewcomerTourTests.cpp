@@ -16,6 +16,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Script.h"
 #include "platform/host/UiSurface.h"
+#include "platform/notifications/AndroidNotificationCenter.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/UIRenderer.h"
@@ -47,6 +48,10 @@ protected:
         auto installed = BrimwoodFramework::Utility::TimeUtils::DateTime::Now().AddDays(-3);
         PlayerPrefs::SetString(
             ClientApp::Monetization::MonetizationManager::FirstSessionDateKey, installed.ToString("yyyy-MM-ddTHH:mm:ss"));
+
+        // The person allowed notifications earlier, so push messages reach the running client.
+        Platform::Notifications::Android::AndroidNotificationCenter::SetUserPermissionToPost(
+            Platform::Notifications::Android::PermissionStatus::Allowed);
 
         auto published = Client::Demo::DemoDataPublisher::PublishAsync(Client::Demo::DemoDataMode::PublishIfMissing);
         ASSERT_TRUE(ZentorTests::PumpUntil([&] { return published.IsCompleted(); }));
@@ -102,5 +107,5 @@ TEST_F(NewcomerTourTest, WalksEveryScreenWithItsScreenshotAndTexts)
             picture->Scaled(360, 780), (folder / "small" / entry.path().filename()).string());
         EXPECT_TRUE(small) << small.Error();
     }
-    EXPECT_GE(shots, 9);
+    EXPECT_GE(shots, 10);
 }

@@ -2,13 +2,16 @@
 
 // The newcomer tour's pieces shared by its test and the client benchmark: the script's parts ("# part NAME"
 // starts one) and what the world outside the app does before a part (a service showing a toast, a push
-// message arriving).
+// message arriving; the test lets the client post notifications before its start).
 
 #include "client/alerts/ClientAlertsManager.h"
 #include "platform/engine/FileUtil.h"
+#include "platform/engine/Log.h"
+#include "platform/firebase/messaging/FirebaseMessaging.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Script.h"
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,6 +40,17 @@ inline std::vector<Part> ReadParts(const std::string& path)
     return parts;
 }
 
+// A push message as the cloud would deliver it: a file renamed into the messaging inbox folder.
+inline void DropPushMessage()
+{
+    const std::string folder = Platform::Firebase::Messaging::FirebaseMessaging::InboxPath();
+    std::filesystem::create_directories(folder);
+    auto problem = Platform::Engine::WriteFileAtomic(folder + "/tour-0001.json", R"({
+        "notification": { "title": "Kick-off in 15 minutes", "body": "Arsenal vs Chelsea: three new predictions" },
+        "data": { "id": "tour-push-1", "isCloudSaved": "True", "topic": "/topics/general" } })");
+    if (problem) Platform::Engine::Log::Error("The tour's push message cannot be written: " + *problem);
+}
+
 inline void Before(const std::string& part)
 {
     using Type = ClientApp::Alerts::Domain::ClientAlertType;
@@ -46,8 +60,8 @@ inline void Before(const std::string& part)
         alerts->ShowAlert(Type::Success, "Prediction unlocked", "Enjoy the pick for Arsenal vs Chelsea", {});
     else if (part == "toast-warning")
         alerts->ShowAlert(Type::Warning, "No connection", "Check your internet and try again", {});
-    else if (part == "toast-notification")
-        alerts->ShowAlert(Type::Notification, "Kick-off in 15 minutes", "Real Madrid vs Barcelona", [] {});
+    else if (part == "push")
+        DropPushMessage();
 }
 
 // Does what comes before the part, then runs it; false with the host's output in `out` when a command failed.
