@@ -138,6 +138,11 @@ public:
     Date CurrentDate() const { return datePicker ? datePicker->CurrentDate() : Date::MinValue(); }
     // Whether a request of this page has not been replaced yet (it may have ended).
     bool HasCancellationSource() const { return _cancellationTokenSource.has_value(); }
+    // The four panels: loading, data, no data, failure (null where the scene gives none).
+    std::vector<CanvasGroup*> Panels() const
+    {
+        return { loadingScreen.Get(), scrollData.Get(), noData.Get(), failureResponse.Get() };
+    }
 
     void VisitReferences(Platform::Engine::ReferenceVisitor& visitor) override
     {
@@ -200,11 +205,6 @@ protected:
         if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
         _cancellationTokenSource.reset();
         PageBase::OnDestroy();
-    }
-
-    std::vector<CanvasGroup*> Panels() const
-    {
-        return { loadingScreen.Get(), scrollData.Get(), noData.Get(), failureResponse.Get() };
     }
 
 private:
