@@ -228,8 +228,10 @@ Platform::Tasks::Task<> DataPage<PageBase, Item>::RunTrigger(Trigger trigger, Da
     _cancellationTokenSource.emplace();
     CancellationToken token = _cancellationTokenSource->Token();
     try {
-        if (trigger == Trigger::DateChange) co_await HandleDateChange(day, token);
-        else co_await HandleRefresh(token);
+        if (trigger == Trigger::DateChange)
+            co_await HandleDateChange(day, token);
+        else
+            co_await HandleRefresh(token);
     } catch (const Platform::Tasks::OperationCanceledException&) {
         Platform::Engine::Log::Info("Date change operation was canceled.");
     } catch (const std::exception& failure) {

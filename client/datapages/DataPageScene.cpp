@@ -68,7 +68,8 @@ Common::DatePicker::Local::DateDisplayObject* MakeTileTemplate(GameObject* templ
     return tile;
 }
 
-Common::DatePicker::DatePickerOrchestrator::StepControl AddStep(GameObject* strip, const char* name, const char* icon, float x)
+Common::DatePicker::DatePickerOrchestrator::StepControl AddStep(
+    GameObject* strip, const char* name, const char* icon, float x)
 {
     GameObject* object = Shell::MakeIconButtonObject(strip, name, icon, ColorToken::Text);
     Place(object, { 0, 0.5f }, { x, 0 }, { Metrics::MinTapSize, Metrics::MinTapSize });

@@ -65,8 +65,10 @@ void ShareButton::OnClickAction()
     if (type == DeepLinkingType::Tickets && !_ticketDisplay) return;
     FirebaseServices::SendEvent(AnalyticsEvents::ShareButton(Common::Dtos::EnumName(type), id));
     std::string text = ShareText();
-    if (type == DeepLinkingType::Tickets) ShareTicket(text);
-    else ShareMatch(text);
+    if (type == DeepLinkingType::Tickets)
+        ShareTicket(text);
+    else
+        ShareMatch(text);
 }
 
 void ShareButton::ShareTicket(const std::string& text)
@@ -78,8 +80,10 @@ void ShareButton::ShareTicket(const std::string& text)
         auto texture = TextureSnapshotManager::Instance()->GetTicketTexture(*_ticketDisplay, params);
         if (texture) {
             auto jpeg = texture->EncodeToJPG();
-            if (jpeg) share.AddFile(std::move(jpeg).Value(), "ticket.jpg");
-            else Log::Warning("The ticket picture could not be encoded: " + jpeg.Error());
+            if (jpeg)
+                share.AddFile(std::move(jpeg).Value(), "ticket.jpg");
+            else
+                Log::Warning("The ticket picture could not be encoded: " + jpeg.Error());
         }
         // The texture goes here, before the share sheet, whatever the share's outcome.
     }
@@ -91,8 +95,10 @@ void ShareButton::ShareMatch(const std::string& text)
     NativeShare share;
     share.SetText(text);
     auto jpeg = Platform::Render::EncodeJpeg(Platform::UI::UIRenderer::RenderScreen(), 85);
-    if (jpeg) share.AddFile(std::move(jpeg).Value(), "screenshot.jpg");
-    else Log::Warning("The screenshot could not be encoded: " + jpeg.Error());
+    if (jpeg)
+        share.AddFile(std::move(jpeg).Value(), "screenshot.jpg");
+    else
+        Log::Warning("The screenshot could not be encoded: " + jpeg.Error());
     LogOutcome(share.Share());
 }
 

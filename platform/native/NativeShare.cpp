@@ -34,8 +34,10 @@ std::string SafeExtension(std::string_view fileName)
     std::string extension;
     if (dot != std::string_view::npos)
         for (char c : fileName.substr(dot + 1)) {
-            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) extension += c;
-            else if (c >= 'A' && c <= 'Z') extension += char(c - 'A' + 'a');
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                extension += c;
+            else if (c >= 'A' && c <= 'Z')
+                extension += char(c - 'A' + 'a');
         }
     return extension.empty() ? "bin" : extension;
 }
@@ -106,7 +108,8 @@ NativeShare::Outcome NativeShare::Share()
     std::vector<std::pair<std::string, std::string_view>> writes;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& bytes = files[i].bytes;
-        writes.emplace_back((folder / (stem + "-" + std::to_string(i + 1) + "." + SafeExtension(files[i].fileName))).string(),
+        writes.emplace_back(
+            (folder / (stem + "-" + std::to_string(i + 1) + "." + SafeExtension(files[i].fileName))).string(),
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     std::string body = subject.empty() ? text : subject + "\n\n" + text;

@@ -16,7 +16,8 @@
 
 namespace ClientApp::DisplayElements::Sports {
 
-class ClientSportTypeDisplay : public Platform::Engine::Clonable<ClientSportTypeDisplay, Common::Buttons::CustomButton> {
+class ClientSportTypeDisplay
+    : public Platform::Engine::Clonable<ClientSportTypeDisplay, Common::Buttons::CustomButton> {
 public:
     using Date = BrimwoodFramework::Utility::TimeUtils::DateTime;
 

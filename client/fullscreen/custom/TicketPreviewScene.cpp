@@ -20,7 +20,8 @@ namespace Metrics = Theme::Metrics;
 
 Shell::FullScreenPageFrame<TicketPreviewOrchestrator> AddTicketPreviewPage(Shell::ClientShell& shell)
 {
-    auto frame = shell.AddFullScreenPage<TicketPreviewOrchestrator>(Domain::FullScreen::TicketPreview, "TicketPreview", "Ticket");
+    auto frame = shell.AddFullScreenPage<TicketPreviewOrchestrator>(
+        Domain::FullScreen::TicketPreview, "TicketPreview", "Ticket");
     auto* share = Shell::AddIconButton<ExternalLinks::Local::ShareButton>(frame.topBar, "Share", "Share");
     auto* shareRect = RectTransform::Of(share->gameObject());
     shareRect->SetAnchors({ 1, 0.5f }, { 1, 0.5f });

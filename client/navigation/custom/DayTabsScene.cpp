@@ -107,8 +107,11 @@ ClientSportTypeDisplay* MakeTile(
             Metrics::SpaceLarge);
     }
     auto* chevron = Theme::AddIcon(object, "Chevron", "ChevronRight", ColorToken::TextMuted, 40);
-    if (wide) chevron->gameObject()->SetActive(false);
-    else Place(chevron->gameObject(), { 1, 1 }, { 1, 1 }, { -Metrics::SpaceLarge, -Metrics::SpaceLarge - 32 }, { 40, 40 });
+    if (wide)
+        chevron->gameObject()->SetActive(false);
+    else
+        Place(
+            chevron->gameObject(), { 1, 1 }, { 1, 1 }, { -Metrics::SpaceLarge, -Metrics::SpaceLarge - 32 }, { 40, 40 });
     return display;
 }
 
@@ -130,7 +133,7 @@ Shell::TabPage<SportTypeEventsPage> AddSportTypeEventsPage(Shell::ClientShell& s
     templates->SetActive(false);
     auto* picker = Scene::AddDatePicker(frame.content, templates);
     auto panels = Scene::AddPanels(frame.content,
-        { "Counting today's events…", "No events scheduled for this day", "Events could not be loaded",
+        { "Loading the day's events…", "No events scheduled for this day", "Events could not be loaded",
             "TabEventsEmpty" });
     Scene::Wire(*page, picker, panels);
     GameObject* list = panels.listContent;
@@ -173,8 +176,8 @@ ClientTicketPreviewDisplay* MakeTicketCard(GameObject* parent)
 {
     auto* card = Theme::AddPanel(parent, "TicketCard", ColorToken::Surface, Theme::CardSprite, true);
     GameObject* object = card->gameObject();
-    RectTransform::Of(object)->SetSizeDelta({ 1080 - 2 * Metrics::OuterMargin, 236 });
-    FixHeight(object, 236);
+    RectTransform::Of(object)->SetSizeDelta({ 1080 - 2 * Metrics::OuterMargin, 200 });
+    FixHeight(object, 200);
     auto* display = object->AddComponent<ClientTicketPreviewDisplay>();
 
     // The glow: the card's own shape, fading from clear at the left into the badge's colour at the right.
@@ -188,7 +191,7 @@ ClientTicketPreviewDisplay* MakeTicketCard(GameObject* parent)
     display->lightShadowGradient = gradient;
 
     GameObject* top = Platform::UI::CreateUIObject("Top", object);
-    Row(top, Metrics::SpaceLarge, 150, Metrics::SpaceLarge, 300);
+    Row(top, 42, 116, Metrics::SpaceLarge, 300);
     auto* stack = top->AddComponent<Platform::UI::VerticalLayoutGroup>();
     stack->SetSpacing(Metrics::SpaceSmall);
     stack->SetChildControlWidth(true);
@@ -206,7 +209,7 @@ ClientTicketPreviewDisplay* MakeTicketCard(GameObject* parent)
     Place(display->totalPredictionsText->gameObject(), { 0, 0.5f }, { 0, 0.5f }, { 230, 0 }, { 260, 44 });
 
     auto* vip = Theme::AddRoundBadge(object, "Vip", Theme::Colour(ColorToken::Vip, 0.16f), 88);
-    Place(vip->gameObject(), { 0, 1 }, { 0, 1 }, { Metrics::SpaceLarge, -Metrics::SpaceLarge - 4 }, { 88, 88 });
+    Place(vip->gameObject(), { 0, 0.5f }, { 0, 0.5f }, { Metrics::SpaceLarge, 0 }, { 88, 88 });
     auto* star = Theme::AddIcon(vip->gameObject(), "Icon", "Star", ColorToken::Vip, 52);
     Place(star->gameObject(), { 0.5f, 0.5f }, { 0.5f, 0.5f }, { 0, 0 }, { 52, 52 });
     display->vipObject = vip->gameObject();
@@ -231,7 +234,7 @@ Shell::TabPage<TicketsPage> AddTicketsPage(Shell::ClientShell& shell, int index,
     templates->SetActive(false);
     auto* picker = Scene::AddDatePicker(frame.content, templates);
     auto panels = Scene::AddPanels(frame.content,
-        { "Loading today's tickets…", "No tickets for this day yet", "Tickets could not be loaded",
+        { "Loading the day's tickets…", "No tickets for this day yet", "Tickets could not be loaded",
             "TabTicketsEmpty" });
     Scene::Wire(*page, picker, panels);
     page->contentTransform = panels.listContent;

@@ -102,8 +102,10 @@ TicketsPage::Task<> TicketsPage::UpdateDataAsync(Items tickets, CancellationToke
                     break;
                 }
             }
-            if (card) card->Initialise(ticket);
-            else card = MakeCard(ticket);
+            if (card)
+                card->Initialise(ticket);
+            else
+                card = MakeCard(ticket);
             taken.insert(card);
             card->gameObject()->SetSiblingIndex(int(i));
             co_await NextFrame(token);

@@ -35,7 +35,10 @@ protected:
     }
     SportTypeEventsPage::ClientSportTypeDisplay* Tile(const std::string& name) const
     {
-        return sports()->allEventsGrid->gameObject()->Find(name)->GetComponent<SportTypeEventsPage::ClientSportTypeDisplay>();
+        return sports()
+            ->allEventsGrid->gameObject()
+            ->Find(name)
+            ->GetComponent<SportTypeEventsPage::ClientSportTypeDisplay>();
     }
 
     using GameObject = Platform::Engine::GameObject;
@@ -49,7 +52,8 @@ FakeDayRepository::Matches Twentieth()
     return { Event("m1", SportType::Football, { Tip("a", LockingType::LockedWithVip), Tip("b", LockingType::Free) }),
         Event("m2", SportType::Football, { Tip("c", LockingType::LockedWithAd) }),
         Event("m3", SportType::Tennis,
-            { Tip("d", LockingType::LockedWithVip), Tip("e", LockingType::LockedWithVip), Tip("f", LockingType::Free) }),
+            { Tip("d", LockingType::LockedWithVip), Tip("e", LockingType::LockedWithVip),
+                Tip("f", LockingType::Free) }),
         Event("m4", SportType::Basketball, {}) };
 }
 
@@ -85,12 +89,17 @@ TEST_F(DataPageTest, PanelsFollowTheRequestAndTryAgainReloadsThePickersDayAtTheT
 
     // The button reads the picker's day at the tap (the 22nd), not the day the page started on.
     fake->matches = [](const DateTime&) { return Result<FakeDayRepository::Matches>::Success(Twentieth()); };
-    sports()->failureResponse->gameObject()->Find("Button")->GetComponent<Common::Buttons::CustomButton>()->TriggerClickEvent();
+    sports()
+        ->failureResponse->gameObject()
+        ->Find("Button")
+        ->GetComponent<Common::Buttons::CustomButton>()
+        ->TriggerClickEvent();
     Run(1);
     ASSERT_EQ(fake->requests.size(), 4u);
     EXPECT_EQ(fake->requests.back().day, Day(2026, 3, 22));
     EXPECT_EQ(ActivePanels(*sports()), (std::vector<std::string> { "data" }));
-    EXPECT_EQ(log.Messages(Platform::Engine::LogLevel::Error).size(), 0u) << "a failed request is not logged by the page";
+    EXPECT_EQ(log.Messages(Platform::Engine::LogLevel::Error).size(), 0u)
+        << "a failed request is not logged by the page";
 }
 
 TEST_F(DataPageTest, SportTilesCountRankAndHideByTheDaysMatches)
@@ -187,23 +196,25 @@ TEST_F(DataPageTest, TicketCardsComeInOutcomeThenTierOrderOnePerFrame)
     fake->tickets = [](const DateTime& day) {
         using W = WinStatus;
         if (day == Day(2026, 3, 20))
-            return Result<FakeDayRepository::Tickets>::Success({ Slip("e", "Lost one", LockingType::Free, { W::Win, W::Loss }),
-                Slip("a", "Vip open", LockingType::LockedWithVip, { W::Undefined }),
-                Slip("d", "All won", LockingType::Free, { W::Win, W::Win }),
-                Slip("f", "Mixed", LockingType::LockedWithAd, { W::Win, W::Loss, W::Undefined }),
-                Slip("b", "Free open", LockingType::Free, { W::Undefined }),
-                Slip("h", "All won too", LockingType::Free, { W::Win }),
-                Slip("c", "Going well", LockingType::Free, { W::Win, W::Undefined }) });
-        return Result<FakeDayRepository::Tickets>::Success(
-            { Slip("x", "Late one", LockingType::Free, { W::Undefined }), Slip("y", "Other", LockingType::Free, { W::Win }),
-                Slip("z", "Third", LockingType::LockedWithAd, { W::Loss }) });
+            return Result<FakeDayRepository::Tickets>::Success(
+                { Slip("e", "Lost one", LockingType::Free, { W::Win, W::Loss }),
+                    Slip("a", "Vip open", LockingType::LockedWithVip, { W::Undefined }),
+                    Slip("d", "All won", LockingType::Free, { W::Win, W::Win }),
+                    Slip("f", "Mixed", LockingType::LockedWithAd, { W::Win, W::Loss, W::Undefined }),
+                    Slip("b", "Free open", LockingType::Free, { W::Undefined }),
+                    Slip("h", "All won too", LockingType::Free, { W::Win }),
+                    Slip("c", "Going well", LockingType::Free, { W::Win, W::Undefined }) });
+        return Result<FakeDayRepository::Tickets>::Success({ Slip("x", "Late one", LockingType::Free, { W::Undefined }),
+            Slip("y", "Other", LockingType::Free, { W::Win }),
+            Slip("z", "Third", LockingType::LockedWithAd, { W::Loss }) });
     };
     Begin();
     ShowTickets();
     Run(2);
     ASSERT_EQ(ActivePanels(*list()), (std::vector<std::string> { "data" }));
-    EXPECT_EQ(CardNames(), (std::vector<std::string> { "Free open", "Vip open", "Going well", "Mixed", "All won",
-                               "All won too", "Lost one" }));
+    EXPECT_EQ(CardNames(),
+        (std::vector<std::string> {
+            "Free open", "Vip open", "Going well", "Mixed", "All won", "All won too", "Lost one" }));
 
     // Seven cards replaced by three: one destroyed per frame, then one made per frame, under the loading panel.
     list()->OnDateChanged(Day(2026, 3, 21));
@@ -243,8 +254,10 @@ TEST_F(DataPageTest, ARefreshReusesCardsByIdDestroysTheGoneAndMakesTheNew)
 
     // Alpha goes, Delta comes, Bravo loses one (its outcome moves it last), Charlie stays.
     fake->tickets = [](const DateTime&) {
-        return Result<FakeDayRepository::Tickets>::Success({ Slip("b", "Bravo renamed", LockingType::Free, { W::Win, W::Loss }),
-            Slip("c", "Charlie", LockingType::Free, { W::Win }), Slip("d", "Delta", LockingType::Free, { W::Undefined }) });
+        return Result<FakeDayRepository::Tickets>::Success(
+            { Slip("b", "Bravo renamed", LockingType::Free, { W::Win, W::Loss }),
+                Slip("c", "Charlie", LockingType::Free, { W::Win }),
+                Slip("d", "Delta", LockingType::Free, { W::Undefined }) });
     };
     list()->OnRefreshTriggered();
     Run(1);
@@ -266,7 +279,9 @@ TEST_F(DataPageTest, ADayChangeWhileCardsAreMadeStopsThemAndLeavesOnlyTheNewDays
     fake->tickets = [](const DateTime& day) {
         if (day == Day(2026, 3, 20)) {
             FakeDayRepository::Tickets five;
-            for (int i = 0; i < 5; ++i) five.push_back(Slip(std::to_string(i), "Card " + std::to_string(i), LockingType::Free, { WinStatus::Win }));
+            for (int i = 0; i < 5; ++i)
+                five.push_back(
+                    Slip(std::to_string(i), "Card " + std::to_string(i), LockingType::Free, { WinStatus::Win }));
             return Result<FakeDayRepository::Tickets>::Success(five);
         }
         return Result<FakeDayRepository::Tickets>::Failure(FakeDayRepository::Failure("GetTicketsByDateAsync"));

@@ -33,11 +33,16 @@ protected:
         Publish();
     }
 
-    static Competition League() { return Competition("c1", std::string("Bundesliga"), std::string("Germany"), std::string("DE"), std::string("Europe")); }
+    static Competition League()
+    {
+        return Competition(
+            "c1", std::string("Bundesliga"), std::string("Germany"), std::string("DE"), std::string("Europe"));
+    }
     static Team Side(const char* name) { return Team(name, std::string(name), 0, std::nullopt); }
     static Match Stored(std::string id, DateTime utc, const char* sport, std::vector<Prediction> tips)
     {
-        return Match(id, "p-" + id, utc, League(), std::string(sport), Side("Bayern"), Side("Dortmund"), true, std::move(tips));
+        return Match(
+            id, "p-" + id, utc, League(), std::string(sport), Side("Bayern"), Side("Dortmund"), true, std::move(tips));
     }
     static Prediction Tip(const char* id, const char* tier, const char* status = "Undefined")
     {
@@ -50,7 +55,8 @@ protected:
         for (const char* outcome : outcomes) {
             std::string key = std::string(id) + "-" + std::to_string(hour);
             matches.emplace_back(key, Utc(2026, 3, 20, hour++), League(), std::string("Football"), Side("Bayern"),
-                Side("Dortmund"), std::vector<TicketPrediction> { TicketPrediction(key, std::string("Home win"), std::string(outcome)) });
+                Side("Dortmund"),
+                std::vector<TicketPrediction> { TicketPrediction(key, std::string("Home win"), std::string(outcome)) });
         }
         return Ticket(std::string(id), std::string(name), std::string(tier), std::move(matches));
     }
@@ -72,7 +78,9 @@ protected:
 
     SportTypeEventsPage::ClientSportTypeDisplay* Tile(const char* name) const
     {
-        return events.page->allEventsGrid->gameObject()->Find(name)->GetComponent<SportTypeEventsPage::ClientSportTypeDisplay>();
+        return events.page->allEventsGrid->gameObject()
+            ->Find(name)
+            ->GetComponent<SportTypeEventsPage::ClientSportTypeDisplay>();
     }
     TicketsPage::ClientTicketPreviewDisplay* Card(const std::string& name) const
     {
@@ -136,7 +144,8 @@ TEST_F(DayPagesStoreTest, SportTilesCountThePublishedDayAndTicketCardsComeInOutc
         ASSERT_NE(card, nullptr) << expected.card;
         EXPECT_EQ(card->statusText->text(), expected.badge) << expected.card;
         EXPECT_EQ(card->statusText->color(), expected.colour) << expected.card;
-        EXPECT_EQ(card->lightShadowGradient->EffectGradient().colorKeys().back().color, expected.colour) << expected.card;
+        EXPECT_EQ(card->lightShadowGradient->EffectGradient().colorKeys().back().color, expected.colour)
+            << expected.card;
         EXPECT_EQ(card->totalMatchesText->text(), expected.events) << expected.card;
         EXPECT_EQ(card->vipObject->activeSelf(), expected.vip) << expected.card;
         EXPECT_FLOAT_EQ(card->topLayoutGroup->padding().left, expected.vip ? 110 : 0) << expected.card;
@@ -163,7 +172,8 @@ TEST_F(DayPagesStoreTest, ACardOpensThePreviewWithEveryPredictionShownButNotDuri
     card->TriggerClickEvent();
     Run(0.5);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(shell->FullScreens()->CurrentOpenedPage(), ClientApp::FullScreenElements::Domain::FullScreen::TicketPreview);
+    EXPECT_EQ(
+        shell->FullScreens()->CurrentOpenedPage(), ClientApp::FullScreenElements::Domain::FullScreen::TicketPreview);
     auto* page = preview.page;
     ASSERT_TRUE(page->TicketClientDto().has_value());
     EXPECT_EQ(page->TicketClientDto()->Id(), "k2");

@@ -57,8 +57,12 @@ public:
     using Tickets = std::vector<TicketClientDto>;
 
     double delay { 0.3 };
-    std::function<Result<Matches>(const DateTime&)> matches = [](const DateTime&) { return Result<Matches>::Success({}); };
-    std::function<Result<Tickets>(const DateTime&)> tickets = [](const DateTime&) { return Result<Tickets>::Success({}); };
+    std::function<Result<Matches>(const DateTime&)> matches = [](const DateTime&) {
+        return Result<Matches>::Success({});
+    };
+    std::function<Result<Tickets>(const DateTime&)> tickets = [](const DateTime&) {
+        return Result<Tickets>::Success({});
+    };
     std::vector<Request> requests;
 
     void Initialize() override { }
@@ -113,17 +117,22 @@ inline MatchClientDto Event(std::string id, SportType sport, std::vector<Predict
 // A ticket of one match per outcome given, each with one prediction of that outcome.
 inline TicketClientDto Slip(std::string id, std::string name, LockingType tier, std::vector<WinStatus> outcomes)
 {
+    static const char* const sides[][2] = { { "Arsenal", "Chelsea" }, { "Real Madrid", "Barcelona" },
+        { "Bayern", "Dortmund" }, { "Inter", "Milan" }, { "PSG", "Marseille" } };
+    static const char* const tips[] = { "Over 2.5 goals", "Both teams to score", "Home win", "Under 3.5 goals" };
     std::vector<TicketMatchClientDto> matches;
     int n = 0;
     for (WinStatus outcome : outcomes) {
-        std::string key = id + "-" + std::to_string(++n);
-        matches.emplace_back(key, Day(2026, 3, 20, 12 + n),
+        std::string key = id + "-" + std::to_string(n);
+        const auto& pair = sides[(id.size() + std::size_t(n)) % 5];
+        matches.emplace_back(key, Day(2026, 3, 20, 13 + n),
             CompetitionClientDto("c1", "Premier League", std::string("GB"), std::string("Europe"), nullptr),
-            SportType::Football, TeamClientDto("Home " + key, 0), TeamClientDto("Away " + key, 0),
-            std::vector<TicketPredictionClientDto> { TicketPredictionClientDto(key, "Over 2.5 goals", outcome) });
+            SportType::Football, TeamClientDto(pair[0], 0), TeamClientDto(pair[1], 0),
+            std::vector<TicketPredictionClientDto> { TicketPredictionClientDto(key, tips[n % 4], outcome) });
+        ++n;
     }
-    return TicketClientDto(id, name, Day(2026, 3, 20, 12), Day(2026, 3, 20, 23), tier, WinStatus::Undefined,
-        std::move(matches));
+    return TicketClientDto(
+        id, name, Day(2026, 3, 20, 12), Day(2026, 3, 20, 23), tier, WinStatus::Undefined, std::move(matches));
 }
 
 class DayPagesTest : public ClientTest {

@@ -62,11 +62,12 @@ TEST_F(NativeShareTest, EachShareIsOneWholePairInTheOutboxAndNeverReplacesAnothe
 {
     Platform::Engine::LogCapture log;
     std::vector<std::pair<ShareResult, std::string>> heard;
-    auto first = NativeShare()
-                     .SetText("Look at this\nhttps://example.com/t/1")
-                     .AddFile({ 0xFF, 0xD8, 0xFF }, "ticket.JPG")
-                     .SetCallback([&](ShareResult result, const std::string& target) { heard.emplace_back(result, target); })
-                     .Share();
+    auto first =
+        NativeShare()
+            .SetText("Look at this\nhttps://example.com/t/1")
+            .AddFile({ 0xFF, 0xD8, 0xFF }, "ticket.JPG")
+            .SetCallback([&](ShareResult result, const std::string& target) { heard.emplace_back(result, target); })
+            .Share();
     ASSERT_TRUE(first.ok()) << *first.error;
     ASSERT_EQ(first.paths.size(), 2u);
     EXPECT_EQ(fs::path(first.paths[0]).extension(), ".txt");
@@ -90,14 +91,16 @@ TEST_F(NativeShareTest, EachShareIsOneWholePairInTheOutboxAndNeverReplacesAnothe
 TEST_F(NativeShareTest, NothingToShareOrAnUnwritableOutboxLeavesNoFiles)
 {
     std::vector<ShareResult> heard;
-    auto empty = NativeShare().SetCallback([&](ShareResult result, const std::string&) { heard.push_back(result); }).Share();
+    auto empty =
+        NativeShare().SetCallback([&](ShareResult result, const std::string&) { heard.push_back(result); }).Share();
     EXPECT_FALSE(empty.ok());
     EXPECT_EQ(heard, (std::vector<ShareResult> { ShareResult::NotShared }));
     EXPECT_TRUE(Outbox().empty());
 
     // A name already taken in this second is skipped: the share goes to the next free stem.
     fs::create_directories(NativeShare::OutboxFolder());
-    Platform::Engine::Time::SetVirtualUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 3 / 20) + std::chrono::hours(9));
+    Platform::Engine::Time::SetVirtualUtcNow(
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 20) + std::chrono::hours(9));
     std::ofstream(NativeShare::OutboxFolder() + "/share-20260320-090000-1-1.jpg") << "older";
     auto next = NativeShare().SetText("x").AddFile({ 1 }, "a.jpg").Share();
     ASSERT_TRUE(next.ok());
@@ -109,7 +112,11 @@ TEST_F(NativeShareTest, NothingToShareOrAnUnwritableOutboxLeavesNoFiles)
     std::ofstream(NativeShare::OutboxFolder()) << "not a folder";
     Platform::Engine::LogCapture log;
     heard.clear();
-    auto blocked = NativeShare().SetText("x").AddFile({ 1 }, "a.jpg").SetCallback([&](ShareResult result, const std::string&) { heard.push_back(result); }).Share();
+    auto blocked = NativeShare()
+                       .SetText("x")
+                       .AddFile({ 1 }, "a.jpg")
+                       .SetCallback([&](ShareResult result, const std::string&) { heard.push_back(result); })
+                       .Share();
     EXPECT_FALSE(blocked.ok());
     EXPECT_TRUE(blocked.paths.empty());
     EXPECT_EQ(heard, (std::vector<ShareResult> { ShareResult::NotShared }));
