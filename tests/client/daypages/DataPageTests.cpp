@@ -4,8 +4,16 @@
 
 #include "tests/client/daypages/DayPagesTestSupport.h"
 
+#include "framework/services/firebase/FirebaseServices.h"
+#include "platform/firebase/analytics/FirebaseAnalytics.h"
+#include "tests/support/PumpUntil.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 
 using namespace DayPagesTesting;
 using Platform::Engine::LogCapture;
@@ -300,4 +308,60 @@ TEST_F(DataPageTest, ADayChangeWhileCardsAreMadeStopsThemAndLeavesOnlyTheNewDays
     // so nothing invisible lies over its try-again button.
     EXPECT_EQ(ActivePanels(*list()), (std::vector<std::string> { "failure" }));
     EXPECT_FLOAT_EQ(list()->failureResponse->alpha(), 1);
+}
+
+TEST_F(DataPageTest, TapsOnTilesCardsAndTheShareButtonReportTheirAnalyticsEvents)
+{
+    auto* firebase = Platform::Engine::GameObject::Create("Firebase")
+                         ->AddComponent<BrimwoodFramework::Services::FirebaseSDK::FirebaseServices>();
+    firebase->Initialize();
+    ASSERT_TRUE(ZentorTests::PumpUntil(
+        [] { return BrimwoodFramework::Services::FirebaseSDK::FirebaseServices::CanSendEvents(); }));
+    std::string longName(150, 'n');
+    fake->delay = 0.1;
+    fake->matches = [](const DateTime&) { return Result<FakeDayRepository::Matches>::Success(Twentieth()); };
+    fake->tickets = [&](const DateTime&) {
+        return Result<FakeDayRepository::Tickets>::Success(
+            { Slip("k7", longName, LockingType::Free, { WinStatus::Win }) });
+    };
+    Begin();
+    Run(1);
+
+    // During a tab slide a tap does nothing, not even the click event.
+    int clicks = 0;
+    Tile("Football")->ClickEvent().AddListener([&] { ++clicks; });
+    shell->Bar()->MoveToIndex(1);
+    Tile("Football")->TriggerClickEvent();
+    EXPECT_EQ(clicks, 0);
+    Run(1.5);
+    shell->Bar()->MoveToIndex(0);
+    Run(0.5);
+    Tile("Football")->TriggerClickEvent();
+    EXPECT_EQ(clicks, 1);
+    sports()->vipSportContainer->TriggerClickEvent();
+    sports()->allEventsSportType->TriggerClickEvent();
+    shell->Bar()->MoveToIndex(1);
+    Run(0.5);
+    ASSERT_EQ(list()->Cards().size(), 1u);
+    list()->Cards()[0]->TriggerClickEvent();
+    Run(0.5);
+    preview.page->shareButton->TriggerClickEvent();
+
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
+    std::ifstream file(Platform::Firebase::Analytics::FirebaseAnalytics::EventLogPath());
+    for (std::string line; std::getline(file, line);) {
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_discarded()) continue;
+        std::map<std::string, std::string> parameters;
+        for (const auto& parameter : json.value("parameters", nlohmann::json::array()))
+            parameters[parameter.value("name", "")] = parameter.value("string", std::string("?"));
+        sent.emplace_back(json.value("event", std::string()), parameters);
+    }
+    using Sent = std::vector<std::pair<std::string, std::map<std::string, std::string>>>;
+    EXPECT_EQ(sent,
+        (Sent { { "SportDisplayClicked", { { "SportType", "Football" }, { "VIPPredictions", "False" } } },
+            { "SportDisplayClicked", { { "VIPPredictions", "True" } } },
+            { "SportDisplayClicked", { { "VIPPredictions", "False" } } },
+            { "TicketClicked", { { "TicketId", "k7" }, { "TicketName", std::string(100, 'n') } } },
+            { "ShareButton", { { "Type", "Tickets" }, { "Id", "k7" } } } }));
 }
