@@ -6,7 +6,11 @@ function(zentor_settings target)
   endif()
 endfunction()
 
-if(ZENTOR_SANITIZE)
+if(ZENTOR_FUZZ)
+  # Coverage for the fuzzer in every library; the fuzzing programs add the fuzzer's own main when linked.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ZENTOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,4 +1,8 @@
-// The client app. It builds its start scene in code and runs the frame loop.
+// The client app. It builds its start scene in code and runs it through the host: in a window when there is
+// a display (or with --window), headless otherwise (or with --headless / --script). A headless run first
+// plays the start scene, paced by the wall clock, until the services initializer is done and prints how long it
+// took; then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed.
+// Besides the host's options the client takes --reset-demo (the demo data is published anew).
 
 #include "apps/client/ClientStartScene.h"
 #include "client/demo/DemoDataPublisher.h"
@@ -8,20 +12,57 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/host/HostMain.h"
+#include "platform/host/UiSurface.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
+#include <vector>
 
 using namespace Platform::Engine;
+
+namespace {
+
+constexpr const char* kProgram = "zentor-client";
+
+bool WantsWindow(const Platform::Host::HostOptions& options)
+{
+    const char* display = std::getenv("DISPLAY");
+    return options.window || (!options.headless && display && *display);
+}
+
+// Frames at 60 per second until the initializer has removed itself (at most 10 s). Each frame waits for its
+// share of the wall clock, since sign-in and the region probe complete in real time.
+bool RunStartScene()
+{
+    auto initializerGone = [] {
+        for (auto* scene : SceneManager::LoadedScenes())
+            for (auto& root : scene->roots())
+                if (root->name() == "ServicesInitializer") return false;
+        return true;
+    };
+    auto paced = [&, start = std::chrono::steady_clock::now()] {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(Time::realtimeSinceStartup()));
+        return initializerGone();
+    };
+    bool done = Engine::RunUntil(paced, 10.0);
+    std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
+        Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
+    std::fflush(stdout);
+    return done;
+}
 
 // The embedded default: a first start on an empty cloud folder publishes a week of demo data before the
 // start scene reads the cloud ("--reset-demo" replaces it). A failure is reported and the app starts on
 // whatever the cloud holds. Frames advance by the real time that passed, since the databases answer in real
 // time.
-static void PrepareDemoData(bool reset)
+void PrepareDemoData(bool reset)
 {
     using namespace Client::Demo;
     auto task = DemoDataPublisher::PublishAsync(reset ? DemoDataMode::Replace : DemoDataMode::PublishIfMissing);
@@ -45,34 +86,51 @@ static void PrepareDemoData(bool reset)
         std::printf("%s\n", result.Value().Summary().c_str());
 }
 
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // The client's own option; the rest are the host's.
+    bool resetDemo = false;
+    std::vector<char*> hostArgs;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string_view(argv[i]) == "--reset-demo")
+            resetDemo = true;
+        else
+            hostArgs.push_back(argv[i]);
+    }
+    auto parsed = Platform::Host::ParseHostOptions(int(hostArgs.size()), hostArgs.data());
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << kProgram << ": " << *error << "\n" << Platform::Host::HostUsage(kProgram);
+        return 2;
+    }
+    auto options = std::get<Platform::Host::HostOptions>(parsed);
+    if (options.help) {
+        std::cout << kProgram
+                  << ": the Zentor client app. Headless it plays its start scene and prints how long "
+                     "that took, then runs the script or the --seconds given.\n"
+                  << Platform::Host::HostUsage(kProgram)
+                  << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n";
+        return 0;
+    }
+
     Application::SetAppName("client");
     PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
-
-    bool resetDemo = false;
-    for (int i = 1; i < argc; ++i) resetDemo = resetDemo || std::string_view(argv[i]) == "--reset-demo";
     PrepareDemoData(resetDemo);
-
     SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
 
-    // Headless: frames at 60 per second until the initializer has removed itself. Each frame waits for its
-    // share of the wall clock, since sign-in and the region probe complete in real time.
-    auto initializerGone = [] {
-        for (auto* scene : SceneManager::LoadedScenes())
-            for (auto& root : scene->roots())
-                if (root->name() == "ServicesInitializer") return false;
-        return true;
-    };
-    auto paced = [&, start = std::chrono::steady_clock::now()] {
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(Time::realtimeSinceStartup()));
-        return initializerGone();
-    };
-    bool done = Engine::RunUntil(paced, 10.0);
-
-    std::printf("Start scene %s after %.2f s and %lld frames.\n", done ? "finished" : "did not finish",
-        Time::realtimeSinceStartup(), static_cast<long long>(Time::frameCount()));
+    Platform::Host::UiSurface surface;
+    int code = 0;
+    if (WantsWindow(options)) {
+        code = Platform::Host::RunHost(surface, options);
+    } else {
+        code = RunStartScene() ? 0 : 1;
+        if (code == 0 && (!options.script.empty() || options.seconds)) {
+            options.headless = true;
+            code = Platform::Host::RunHost(surface, options);
+        }
+    }
     PlayerPrefs::Save();
     Engine::Reset();
-    return done ? 0 : 1;
+    return code;
 }

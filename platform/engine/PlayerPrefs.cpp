@@ -4,9 +4,12 @@
 #include "platform/engine/Log.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -28,6 +31,27 @@ Store& store()
 {
     static Store instance;
     return instance;
+}
+
+// A stored number the kind cannot hold is damage of that entry: it is skipped rather than wrapped around or
+// turned into infinity (which SetFloat refuses and the next Save could not write).
+std::optional<int> intValue(const nlohmann::json& number)
+{
+    if (number.is_number_unsigned()) {
+        auto value = number.get<std::uint64_t>();
+        if (value > std::uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return int(value);
+    }
+    auto value = number.get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(value);
+}
+
+std::optional<float> floatValue(const nlohmann::json& number)
+{
+    auto value = number.get<double>();
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+    return float(value);
 }
 
 // Renames the damaged settings file to "<path>.damaged" (replacing an older damaged copy). Returns false, with
@@ -139,11 +163,11 @@ void PlayerPrefs::Open(std::string filePath)
         // An entry of the wrong shape is skipped on its own; the others still load.
         for (auto& [key, entry] : root.items()) {
             if (!entry.is_object()) continue;
-            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer())
-                s.values[key] = i->get<int>();
-            else if (auto f = entry.find("float"); f != entry.end() && f->is_number())
-                s.values[key] = f->get<float>();
-            else if (auto t = entry.find("string"); t != entry.end() && t->is_string())
+            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer()) {
+                if (auto value = intValue(*i)) s.values[key] = *value;
+            } else if (auto f = entry.find("float"); f != entry.end() && f->is_number()) {
+                if (auto value = floatValue(*f)) s.values[key] = *value;
+            } else if (auto t = entry.find("string"); t != entry.end() && t->is_string())
                 s.values[key] = t->get<std::string>();
         }
     } catch (const std::exception& e) {

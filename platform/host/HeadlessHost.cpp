@@ -70,7 +70,7 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
     case Kind::Drag:
     case Kind::Scroll: {
         auto center = surface.CenterOf(command.path);
-        if (!center) return Fail(command, "no active element at " + command.path, out);
+        if (!center) return Fail(command, "no active element at " + EscapeForMessage(command.path), out);
         if (command.kind == Kind::Scroll) {
             surface.Scroll(*center, command.dx);
             Frame();
@@ -110,7 +110,7 @@ bool HeadlessHost::Execute(const ScriptCommand& command, std::ostream& out)
         return true;
     case Kind::ExpectText: {
         auto text = surface.TextOf(command.path);
-        if (!text) return Fail(command, "no text at " + command.path, out);
+        if (!text) return Fail(command, "no text at " + EscapeForMessage(command.path), out);
         if (*text != command.text)
             return Fail(
                 command, "expected \"" + command.text + "\" at " + command.path + ", found \"" + *text + "\"", out);

@@ -5,26 +5,35 @@
 //   --headless                no window; with --script FILE the script's commands run, otherwise the
 //                             scene runs for --seconds N (default 5) and its outline is printed
 //   --window                  a window even when DISPLAY looks unset (fails when there is none)
-// Returns the process exit code: 0, 1 when a script failed, 2 for bad options.
+//   --help                    the usage text (HostUsage); the program prints it and exits
+// --seconds takes a finite number, 0 or more. Returns the process exit code: 0, 1 when a script failed or
+// the window could not open, 2 for bad options or a script that cannot be read or parsed.
 
 #include "platform/host/HostSurface.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace Platform::Host {
 
 struct HostOptions {
+    bool help { false };
     bool headless { false };
     bool window { false };
     std::string script;
-    double seconds { 5 };
+    // How long a headless run without a script lasts; unset means the program's default (5 s in RunHost).
+    std::optional<double> seconds;
     std::string title { "Zentor" };
 };
 
 // Reads the options above; an error text for anything else.
 std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv);
+
+// What the options mean, one line each, for `program --help`.
+std::string HostUsage(std::string_view program);
 
 int RunHost(IHostSurface& surface, const HostOptions& options);
 

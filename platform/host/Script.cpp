@@ -1,7 +1,12 @@
 #include "platform/host/Script.h"
 
+#include "platform/engine/FileUtil.h"
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace Platform::Host {
@@ -34,7 +39,39 @@ std::optional<double> number(std::string_view text)
     return value;
 }
 
+// Longer waits are mistakes in a script (a frame-by-frame run of more than an hour), not test steps.
+constexpr double kMaxSeconds = 3600;
+// A drag or wheel step larger than this is no gesture; the bound also keeps the value a finite float.
+constexpr double kMaxDelta = 100000;
+
 } // namespace
+
+std::string EscapeForMessage(std::string_view text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        // A whole UTF-8 sequence is kept as it is; a byte that starts none is escaped like a control byte.
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7f || !whole) {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 0xf];
+            length = 1;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
 
 std::optional<Key> ParseKey(std::string_view name)
 {
@@ -50,6 +87,9 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
 {
     std::vector<ScriptCommand> commands;
     int lineNumber = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first command.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
     std::istringstream lines { std::string(text) };
     std::string raw;
     while (std::getline(lines, raw)) {
@@ -61,10 +101,16 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
         ScriptCommand command;
         command.line = lineNumber;
         auto fail = [&](std::string message) { return ScriptParseError { lineNumber, std::move(message) }; };
+        // What is left of the line once a command has taken its arguments is a mistake, not a comment.
+        auto leftOver = [&](std::string_view words) {
+            return fail("unexpected '" + EscapeForMessage(words) + "' after the arguments of " + std::string(verb));
+        };
 
         if (verb == "wait" || verb == "background") {
-            auto seconds = number(rest);
+            auto seconds = number(nextWord(rest));
             if (!seconds || *seconds < 0) return fail(std::string(verb) + " needs a number of seconds");
+            if (*seconds > kMaxSeconds) return fail(std::string(verb) + " takes at most 3600 seconds (one hour)");
+            if (!rest.empty()) return leftOver(rest);
             command.kind = verb == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::Background;
             command.seconds = *seconds;
         } else if (verb == "tap") {
@@ -75,8 +121,11 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
             std::string_view path = nextWord(rest);
             auto dx = number(nextWord(rest));
             std::optional<double> dy = verb == "drag" ? number(nextWord(rest)) : std::optional<double>(0);
-            if (path.empty() || !dx || !dy || !rest.empty())
+            if (path.empty() || !dx || !dy)
                 return fail(verb == "drag" ? "drag needs PATH DX DY" : "scroll needs PATH DELTA");
+            if (std::fabs(*dx) > kMaxDelta || std::fabs(*dy) > kMaxDelta)
+                return fail(std::string(verb) + " moves at most 100000 pixels");
+            if (!rest.empty()) return leftOver(rest);
             command.kind = verb == "drag" ? ScriptCommand::Kind::Drag : ScriptCommand::Kind::Scroll;
             command.path = std::string(path);
             command.dx = float(*dx);
@@ -85,8 +134,10 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
             command.kind = ScriptCommand::Kind::Type;
             command.text = std::string(rest);
         } else if (verb == "key") {
-            auto key = ParseKey(rest);
-            if (!key) return fail("unknown key '" + std::string(rest) + "'");
+            std::string_view name = nextWord(rest);
+            auto key = ParseKey(name);
+            if (!key) return fail("unknown key '" + EscapeForMessage(name) + "'");
+            if (!rest.empty()) return leftOver(rest);
             command.kind = ScriptCommand::Kind::Key;
             command.key = *key;
         } else if (verb == "screenshot") {
@@ -94,6 +145,7 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
             command.kind = ScriptCommand::Kind::Screenshot;
             command.text = std::string(rest);
         } else if (verb == "dump") {
+            if (!rest.empty()) return leftOver(rest);
             command.kind = ScriptCommand::Kind::Dump;
         } else if (verb == "expect-text") {
             std::string_view path = nextWord(rest);
@@ -102,11 +154,28 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
             command.path = std::string(path);
             command.text = std::string(rest);
         } else {
-            return fail("unknown command '" + std::string(verb) + "'");
+            return fail("unknown command '" + EscapeForMessage(verb) + "'");
         }
         commands.push_back(std::move(command));
     }
     return commands;
+}
+
+std::variant<std::vector<ScriptCommand>, std::string> ReadScriptFile(const std::string& path)
+{
+    std::string shown = EscapeForMessage(path);
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (error) return "cannot read script " + shown + ": " + error.message();
+    if (std::filesystem::is_directory(status)) return "cannot read script " + shown + ": it is a folder";
+    if (!std::filesystem::is_regular_file(status)) return "cannot read script " + shown + ": it is not a file";
+    errno = 0;
+    auto text = Engine::ReadFile(path);
+    if (!text) return "cannot read script " + shown + ": " + (errno ? std::strerror(errno) : "unreadable");
+    auto parsed = ParseScript(*text);
+    if (auto* failure = std::get_if<ScriptParseError>(&parsed))
+        return "script " + shown + " line " + std::to_string(failure->line) + ": " + failure->message;
+    return std::get<std::vector<ScriptCommand>>(std::move(parsed));
 }
 
 } // namespace Platform::Host

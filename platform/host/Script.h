@@ -1,7 +1,8 @@
 #pragma once
 
-// The headless script: one command per line, '#' starts a comment.
-//   wait SECONDS              run frames for that long
+// The headless script: one command per line, '#' starts a comment; a UTF-8 byte-order mark at the start is
+// skipped, and words left over after a command's arguments are an error.
+//   wait SECONDS              run frames for that long (at most an hour)
 //   tap PATH                  press and release at the centre of an element
 //   drag PATH DX DY           press on an element, move by DX, DY pixels over a few frames, release
 //   scroll PATH DELTA         wheel steps over an element
@@ -10,7 +11,8 @@
 //   screenshot FILE           the current picture as PNG
 //   dump                      the UI outline to the output
 //   expect-text PATH TEXT     fails the script unless the element shows exactly TEXT
-//   background SECONDS        the app goes to the background for that long, then comes back
+//   background SECONDS        the app goes to the background for that long (at most an hour), then comes back
+// Drag distances and wheel deltas are limited to 100000 pixels.
 
 #include "platform/host/HostSurface.h"
 
@@ -41,6 +43,14 @@ struct ScriptParseError {
 // Parses a whole script; the first bad line is reported with its number and nothing runs.
 std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::string_view text);
 
+// Reads and parses a script file; the error text names the file and, for a bad line, its number. A folder,
+// a missing or unreadable file is an error.
+std::variant<std::vector<ScriptCommand>, std::string> ReadScriptFile(const std::string& path);
+
 std::optional<Key> ParseKey(std::string_view name);
+
+// The text with control bytes (and the backslash) written as escapes, so an error message that quotes a
+// script's or a user's text stays one readable line.
+std::string EscapeForMessage(std::string_view text);
 
 } // namespace Platform::Host

@@ -10,9 +10,13 @@
 // The Task object owns the coroutine and is move-only. Dropping an unfinished task does not stop it: the
 // coroutine runs on and frees itself at its end (fire-and-forget; Forget says so explicitly). An exception
 // nobody awaited is logged when the coroutine ends. Engine::Reset frees coroutines that are still waiting.
-// A task is awaited at most once. One thread, so no atomics.
+// A task is awaited (or its result read) at most once. Misuse stops the program with a message on stderr in
+// every build, since what it would otherwise read is undefined: reading the result of an empty or unfinished
+// task, reading it twice, or a second awaiter of the same task. One thread, so no atomics.
 
 #include <coroutine>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -31,6 +35,13 @@ void RegisterDetached(std::coroutine_handle<> handle);
 void UnregisterDetached(std::coroutine_handle<> handle);
 bool TearingDown();
 void ReportUnobserved(std::exception_ptr exception);
+
+[[noreturn]] inline void Misused(const char* what)
+{
+    std::fprintf(stderr, "Task: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
 
 struct PromiseBase {
     std::coroutine_handle<> continuation;
@@ -58,6 +69,13 @@ struct PromiseBase {
     std::suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+    // Marks the outcome as read; a second read finds the value already moved away.
+    void Observe()
+    {
+        if (observed) Misused("the result of a task was read twice (a task is awaited at most once)");
+        observed = true;
+    }
 };
 
 template <class T>
@@ -71,8 +89,9 @@ struct Promise : PromiseBase {
     }
     T Take()
     {
-        observed = true;
+        Observe();
         if (exception) std::rethrow_exception(exception);
+        if (!value) Misused("a task ended without a value");
         return std::move(*value);
     }
 };
@@ -83,7 +102,7 @@ struct Promise<void> : PromiseBase {
     void return_void() noexcept { }
     void Take()
     {
-        observed = true;
+        Observe();
         if (exception) std::rethrow_exception(exception);
     }
 };
@@ -117,7 +136,12 @@ public:
     bool IsCompleted() const { return handle && handle.done(); }
     bool IsFaulted() const { return IsCompleted() && handle.promise().exception; }
     // The value of a completed task (rethrows its exception). Tests and synchronous callers only.
-    decltype(auto) GetResult() { return handle.promise().Take(); }
+    decltype(auto) GetResult()
+    {
+        if (!handle) Detail::Misused("GetResult on an empty task");
+        if (!handle.done()) Detail::Misused("GetResult on a task that has not finished (await it instead)");
+        return handle.promise().Take();
+    }
 
     // Lets the coroutine run on unowned; its escaping exception is logged.
     void Detach()
@@ -147,14 +171,16 @@ private:
     struct Awaiter {
         Handle task;
         bool await_ready() const noexcept { return !task || task.done(); }
-        void await_suspend(std::coroutine_handle<> awaiting) const noexcept { task.promise().continuation = awaiting; }
+        void await_suspend(std::coroutine_handle<> awaiting) const noexcept
+        {
+            if (task.promise().continuation)
+                Detail::Misused("a task is awaited twice (a task is awaited at most once)");
+            task.promise().continuation = awaiting;
+        }
         decltype(auto) await_resume() const
         {
-            if constexpr (std::is_void_v<T>) {
-                if (task) task.promise().Take();
-            } else {
-                return task.promise().Take();
-            }
+            if (!task) Detail::Misused("an empty task is awaited");
+            return task.promise().Take();
         }
     };
 

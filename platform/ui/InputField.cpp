@@ -26,16 +26,15 @@ void InputField::SetTextWithoutNotify(std::string text) { Replace(std::move(text
 
 void InputField::Replace(std::string text, bool notify)
 {
-    std::u32string filtered = Filter(Utf8::ToUtf32(text));
-    if (limit > 0 && filtered.size() > std::size_t(limit)) filtered.resize(std::size_t(limit));
-    std::string next = Utf8::FromUtf32(filtered);
-    caret = std::clamp(caret, 0, int(filtered.size()));
+    std::size_t count = 0;
+    std::string next = Filter(text, count);
+    caret = std::clamp(caret, 0, int(count));
     if (next == value) {
         UpdateLabel();
         return;
     }
     value = std::move(next);
-    if (!focused) caret = int(filtered.size());
+    if (!focused) caret = int(count);
     UpdateLabel();
     if (notify) onValueChanged.Invoke(value);
 }
@@ -93,8 +92,47 @@ void InputField::SetCaretPosition(int position)
 
 // --- Editing
 
-// Whether `character` may go in at `position` of `text`, as the content type allows.
-bool InputField::Accepts(const std::u32string& text, std::size_t position, char32_t c) const
+// What the content rules need to know of the text around the place a character goes in. Kept up to date
+// while characters go in one after another, so typing or pasting never looks at the whole text again.
+struct InputField::Place {
+    bool atStart { true };
+    bool startsWithMinus { false };
+    bool hasDecimalSeparator { false };
+    bool hasAt { false };
+    char32_t before { U' ' }; // U' ' at the start
+    char32_t after { U'\n' }; // U'\n' at the end
+
+    // The place `offset` bytes into `text`.
+    static Place In(std::string_view text, std::size_t offset)
+    {
+        Place place;
+        place.atStart = offset == 0;
+        place.startsWithMinus = !text.empty() && text.front() == '-';
+        place.hasDecimalSeparator = text.find_first_of(".,") != std::string_view::npos;
+        place.hasAt = text.find('@') != std::string_view::npos;
+        if (offset > 0) {
+            // Back over the continuation bytes of the character before; the value is always valid UTF-8.
+            std::size_t start = offset - 1;
+            while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+            place.before = Utf8::Decode(text, start);
+        }
+        if (offset < text.size()) place.after = Utf8::Decode(text, offset);
+        return place;
+    }
+
+    // The character went in here; the place moves on behind it.
+    void Took(char32_t c)
+    {
+        if (atStart) startsWithMinus = c == U'-';
+        atStart = false;
+        hasDecimalSeparator = hasDecimalSeparator || c == U'.' || c == U',';
+        hasAt = hasAt || c == U'@';
+        before = c;
+    }
+};
+
+// Whether `c` may go in at `place`, as the content type allows.
+bool InputField::Accepts(const Place& place, char32_t c) const
 {
     bool newlineAllowed = lines == LineType::MultiLineNewline;
     if (c == U'\n') return newlineAllowed && type != ContentType::IntegerNumber && type != ContentType::DecimalNumber;
@@ -102,64 +140,53 @@ bool InputField::Accepts(const std::u32string& text, std::size_t position, char3
     switch (type) {
     case ContentType::IntegerNumber:
     case ContentType::Pin:
-        if (IsDigit(c)) return !(position == 0 && !text.empty() && text[0] == U'-');
-        return type == ContentType::IntegerNumber && c == U'-' && position == 0 && (text.empty() || text[0] != U'-');
+        if (IsDigit(c)) return !(place.atStart && place.startsWithMinus);
+        return type == ContentType::IntegerNumber && c == U'-' && place.atStart && !place.startsWithMinus;
     case ContentType::DecimalNumber:
-        if (IsDigit(c)) return !(position == 0 && !text.empty() && text[0] == U'-');
-        if (c == U'-') return position == 0 && (text.empty() || text[0] != U'-');
-        if (c == U'.' || c == U',')
-            return text.find(U'.') == std::u32string::npos && text.find(U',') == std::u32string::npos;
+        if (IsDigit(c)) return !(place.atStart && place.startsWithMinus);
+        if (c == U'-') return place.atStart && !place.startsWithMinus;
+        if (c == U'.' || c == U',') return !place.hasDecimalSeparator;
         return false;
     case ContentType::Alphanumeric:
         return IsLetter(c) || IsDigit(c);
     case ContentType::EmailAddress:
         if (IsLetter(c) || IsDigit(c)) return true;
-        if (c == U'@') return text.find(U'@') == std::u32string::npos;
+        if (c == U'@') return !place.hasAt;
         if (kEmailSpecials.find(c) != std::u32string_view::npos) return true;
-        if (c == U'.') {
-            char32_t before = position > 0 && position <= text.size() ? text[position - 1] : U' ';
-            char32_t after = position < text.size() ? text[position] : U'\n';
-            return before != U'.' && after != U'.';
-        }
+        if (c == U'.') return place.before != U'.' && place.after != U'.';
         return false;
     default:
         return true;
     }
 }
 
-std::u32string InputField::Filter(std::u32string text) const
+// The accepted characters of `text`, in order, and how many there are (up to `limit` when there is one).
+std::string InputField::Filter(std::string_view text, std::size_t& count) const
 {
-    std::u32string out;
-    for (char32_t c : text)
-        if (Accepts(out, out.size(), c)) out.push_back(c);
+    std::string out;
+    out.reserve(text.size());
+    Place place;
+    count = 0;
+    for (std::size_t i = 0; i < text.size(); i += Utf8::SequenceLength(text, i)) {
+        if (limit > 0 && count >= std::size_t(limit)) break;
+        char32_t c = Utf8::Decode(text, i);
+        if (!Accepts(place, c)) continue;
+        Utf8::Append(out, c);
+        place.Took(c);
+        ++count;
+    }
     return out;
-}
-
-bool InputField::Insert(char32_t c)
-{
-    std::u32string text = Utf8::ToUtf32(value);
-    if (limit > 0 && text.size() >= std::size_t(limit)) return false;
-    std::size_t position = std::size_t(std::clamp(caret, 0, int(text.size())));
-    if (!Accepts(text, position, c)) return false;
-    text.insert(text.begin() + std::ptrdiff_t(position), c);
-    value = Utf8::FromUtf32(text);
-    caret = int(position) + 1;
-    return true;
 }
 
 void InputField::Erase(bool forward)
 {
-    std::u32string text = Utf8::ToUtf32(value);
-    std::size_t position = std::size_t(std::clamp(caret, 0, int(text.size())));
-    if (forward) {
-        if (position >= text.size()) return;
-        text.erase(position, 1);
-    } else {
-        if (position == 0) return;
-        text.erase(position - 1, 1);
-        --caret;
-    }
-    value = Utf8::FromUtf32(text);
+    int length = int(Utf8::Length(value));
+    int position = std::clamp(caret, 0, length);
+    if (forward ? position >= length : position == 0) return;
+    if (!forward) --position;
+    std::size_t offset = Utf8::ByteOffset(value, std::size_t(position));
+    value.erase(offset, Utf8::SequenceLength(value, offset));
+    caret = position;
     UpdateLabel();
     onValueChanged.Invoke(value);
 }
@@ -205,15 +232,29 @@ bool InputField::OnKeyDown(KeyCode key)
     }
 }
 
+// One pass over the typed text and one over the value, however long either is: the accepted characters are
+// collected and go in at the caret together.
 void InputField::OnTextInput(std::string_view typed)
 {
     if (!focused || readOnlyValue) return;
-    bool changed = false;
-    for (char32_t c : Utf8::ToUtf32(typed)) {
+    std::size_t length = Utf8::Length(value);
+    std::size_t position = std::size_t(std::clamp(caret, 0, int(length)));
+    std::size_t offset = Utf8::ByteOffset(value, position);
+    Place place = Place::In(value, offset);
+    std::string accepted;
+    for (std::size_t i = 0; i < typed.size(); i += Utf8::SequenceLength(typed, i)) {
+        if (limit > 0 && length >= std::size_t(limit)) break;
+        char32_t c = Utf8::Decode(typed, i);
         if (c == U'\r') c = U'\n';
-        changed = Insert(c) || changed;
+        if (!Accepts(place, c)) continue;
+        Utf8::Append(accepted, c);
+        place.Took(c);
+        ++length;
+        ++position;
     }
-    if (!changed) return;
+    if (accepted.empty()) return;
+    value.insert(offset, accepted);
+    caret = int(position);
     UpdateLabel();
     onValueChanged.Invoke(value);
 }

@@ -22,7 +22,9 @@
 #include "platform/ui/UIEvent.h"
 
 #include "platform/ui/forward.h"
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Platform::UI {
 
@@ -108,12 +110,12 @@ protected:
 private:
     void Activate();
     void EndEdit(KeyboardStatus reason);
+    struct Place;
     void Replace(std::string text, bool notify);
-    bool Insert(char32_t character);
     void Erase(bool forward);
     void UpdateLabel();
-    std::u32string Filter(std::u32string text) const;
-    bool Accepts(const std::u32string& text, std::size_t position, char32_t character) const;
+    std::string Filter(std::string_view text, std::size_t& count) const;
+    bool Accepts(const Place& place, char32_t character) const;
 
     std::string value;
     Engine::Ref<Text> textView;

@@ -17,6 +17,15 @@ namespace Platform::UI {
 
 namespace {
 
+// Bounds for what reaches a scroll view from outside (wheels, drags, code). A wheel event of more steps, or a
+// content position or speed beyond these, is no gesture; clamping keeps every later sum and product finite.
+constexpr float kMaxWheelSteps = 1000;
+constexpr float kMaxPosition = 1e8f;
+constexpr float kMaxSpeed = 1e9f;
+
+bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+Vector2 ClampEach(Vector2 v, float bound) { return { std::clamp(v.x, -bound, bound), std::clamp(v.y, -bound, bound) }; }
+
 // How far content pulled `overStretching` past its edge shows: less and less the further it is pulled.
 float RubberDelta(float overStretching, float viewSize)
 {
@@ -101,6 +110,11 @@ Vector2 ScrollRect::normalizedPosition() const
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
+void ScrollRect::SetVelocity(Vector2 value)
+{
+    if (IsFinite(value)) velocityValue = ClampEach(value, kMaxSpeed);
+}
+
 void ScrollRect::SetNormalizedPosition(Vector2 value)
 {
     SetNormalizedPosition(value.x, 0);
@@ -110,15 +124,15 @@ void ScrollRect::SetNormalizedPosition(Vector2 value)
 void ScrollRect::SetNormalizedPosition(float value, int axis)
 {
     RectTransform* contentPart = contentRect.Get();
-    if (!contentPart) return;
+    if (!contentPart || !std::isfinite(value)) return;
     EnsureLayout();
     UpdateBounds();
     float hidden = At(contentBounds.size(), axis) - At(viewBounds.size(), axis);
     float contentMinTarget = At(viewBounds.min, axis) - value * hidden;
     Vector3 local = contentPart->localPosition();
     float current = axis == 0 ? local.x : local.y;
-    float target = current + contentMinTarget - At(contentBounds.min, axis);
-    if (std::fabs(current - target) > 0.01f) {
+    float target = std::clamp(current + contentMinTarget - At(contentBounds.min, axis), -kMaxPosition, kMaxPosition);
+    if (std::isfinite(target) && std::fabs(current - target) > 0.01f) {
         if (axis == 0)
             local.x = target;
         else
@@ -133,6 +147,8 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position)
 {
     RectTransform* contentPart = contentRect.Get();
     if (!contentPart) return;
+    if (!IsFinite(position)) return;
+    position = ClampEach(position, kMaxPosition);
     Vector2 current = contentPart->anchoredPosition();
     if (!horizontalValue) position.x = current.x;
     if (!verticalValue) position.y = current.y;
@@ -160,7 +176,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data)
     if (data.button != InputButton::Left || !isActiveAndEnabled() || !contentRect) return;
     UpdateBounds();
     auto local = LocalCursor(data);
-    if (!local) return;
+    if (!local || !IsFinite(*local)) return;
     pointerStartLocal = *local;
     contentStartPosition = contentRect->anchoredPosition();
     dragging = true;
@@ -170,7 +186,7 @@ void ScrollRect::OnDrag(PointerEventData& data)
 {
     if (!dragging || data.button != InputButton::Left || !isActiveAndEnabled() || !contentRect) return;
     auto local = LocalCursor(data);
-    if (!local) return;
+    if (!local || !IsFinite(*local)) return;
     UpdateBounds();
     Vector2 position = contentStartPosition + (*local - pointerStartLocal);
     Vector2 offset = CalculateOffset(position - contentRect->anchoredPosition());
@@ -193,7 +209,8 @@ void ScrollRect::OnScroll(PointerEventData& data)
     if (!isActiveAndEnabled() || !contentRect) return;
     EnsureLayout();
     UpdateBounds();
-    Vector2 delta = data.scrollDelta;
+    if (!IsFinite(data.scrollDelta)) return;
+    Vector2 delta = ClampEach(data.scrollDelta, kMaxWheelSteps);
     delta.y *= -1;
     if (verticalValue && !horizontalValue) {
         if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
@@ -249,6 +266,7 @@ void ScrollRect::LateUpdate()
         if (dragging && inertiaValue) {
             Vector2 newVelocity = (contentPart->anchoredPosition() - previousPosition) / deltaTime;
             velocityValue = Vector2::LerpUnclamped(velocityValue, newVelocity, std::min(1.0f, deltaTime * 10));
+            velocityValue = IsFinite(velocityValue) ? ClampEach(velocityValue, kMaxSpeed) : Vector2 {};
         }
     }
     if (!hasPrevious || viewBounds != previousViewBounds || contentBounds != previousContentBounds ||

@@ -14,6 +14,9 @@
 // normalizedPosition is (0..1, 0..1), y = 1 at the top. onValueChanged is raised with normalizedPosition in
 // each late step in which the content, the viewport or the content's size changed.
 //
+// Input and positions that are not finite numbers (NaN, infinity) are ignored, and huge ones are clamped (a
+// wheel event to 1000 steps, positions to 1e8 units), so no position or velocity becomes NaN or infinite.
+//
 // OnBeginDrag, OnDrag and OnEndDrag are virtual, so a subclass can follow drags (call the base first).
 
 #include "platform/engine/Component.h"
@@ -67,7 +70,8 @@ public:
 
     // State ------------------------------------------------------------------------------------------------
     Vector2 velocity() const { return velocityValue; }
-    void SetVelocity(Vector2 value) { velocityValue = value; }
+    // A velocity that is not finite is ignored; a huge one is clamped.
+    void SetVelocity(Vector2 value);
     // Stops gliding (the velocity goes to zero).
     void StopMovement() { velocityValue = {}; }
     bool IsDragging() const { return dragging; }

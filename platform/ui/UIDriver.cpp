@@ -19,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -130,10 +131,39 @@ std::optional<std::string> UIDriver::TextOf(std::string_view path)
 
 // --- Input
 
-void UIDriver::PointerDown(Render::Point p) { Input::InjectPointerDown(Input::FromTopLeft(p.X, p.Y)); }
-void UIDriver::PointerMove(Render::Point p) { Input::InjectPointerMove(Input::FromTopLeft(p.X, p.Y)); }
-void UIDriver::PointerUp(Render::Point p) { Input::InjectPointerUp(Input::FromTopLeft(p.X, p.Y)); }
-void UIDriver::Scroll(Render::Point p, float steps) { Input::InjectScroll(Input::FromTopLeft(p.X, p.Y), { 0, steps }); }
+namespace {
+
+// What hosts hand the driver is checked here once: a position or wheel delta that is not a finite number is
+// dropped, and a huge one clamped (a pointer far off the screen still drags, it just cannot overflow).
+constexpr float kMaxPixels = 1e6f;
+constexpr float kMaxWheelSteps = 1000;
+
+std::optional<Vector2> ScreenPoint(Render::Point p)
+{
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return std::nullopt;
+    return Input::FromTopLeft(std::clamp(p.X, -kMaxPixels, kMaxPixels), std::clamp(p.Y, -kMaxPixels, kMaxPixels));
+}
+
+} // namespace
+
+void UIDriver::PointerDown(Render::Point p)
+{
+    if (auto point = ScreenPoint(p)) Input::InjectPointerDown(*point);
+}
+void UIDriver::PointerMove(Render::Point p)
+{
+    if (auto point = ScreenPoint(p)) Input::InjectPointerMove(*point);
+}
+void UIDriver::PointerUp(Render::Point p)
+{
+    if (auto point = ScreenPoint(p)) Input::InjectPointerUp(*point);
+}
+void UIDriver::Scroll(Render::Point p, float steps)
+{
+    auto point = ScreenPoint(p);
+    if (!point || !std::isfinite(steps)) return;
+    Input::InjectScroll(*point, { 0, std::clamp(steps, -kMaxWheelSteps, kMaxWheelSteps) });
+}
 void UIDriver::KeyPress(KeyCode key) { Input::InjectKeyPress(key); }
 void UIDriver::TypeText(std::string_view text) { Input::InjectText(std::string(text)); }
 void UIDriver::SetForeground(bool foreground) { Input::SetApplicationFocus(foreground); }
@@ -181,6 +211,10 @@ UIDriver::Gesture UIDriver::Tap(std::string_view path, double frameSeconds)
 
 UIDriver::Gesture UIDriver::Drag(std::string_view path, float dx, float dy, int steps, double frameSeconds)
 {
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return { false, "the drag distance is not a finite number", {}, false };
+    dx = std::clamp(dx, -kMaxPixels, kMaxPixels);
+    dy = std::clamp(dy, -kMaxPixels, kMaxPixels);
     Render::Point center;
     Gesture result = Begin(path, center);
     if (!result.ok) return result;

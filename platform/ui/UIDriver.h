@@ -40,6 +40,8 @@ public:
     static std::optional<std::string> TextOf(const Engine::GameObject& object);
 
     // Input, in top-left pixels (queued for the next frame) -----------------------------------------------
+    // A position or wheel delta that is not a finite number is ignored; huge ones are clamped (positions to
+    // a million pixels, the wheel to 1000 steps). Drag refuses a distance that is not finite.
     static void PointerDown(Render::Point position);
     static void PointerMove(Render::Point position);
     static void PointerUp(Render::Point position);

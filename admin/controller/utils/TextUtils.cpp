@@ -1,14 +1,9 @@
 #include "admin/controller/utils/TextUtils.h"
 
 #include "framework/utility/TextCompare.h"
-
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stringpiece.h>
+#include "framework/utility/text/CultureText.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 
 namespace AdminApp::Controller::Utils {
 
@@ -39,34 +34,9 @@ std::string ToLowerAscii(std::string_view text)
     return result;
 }
 
-namespace {
-
-// Opened once, for the locale the process started with; null when ICU cannot open it. A process without a
-// language of its own (the C or POSIX locale, which ICU reads as en_US_POSIX and orders by code point)
-// uses the invariant culture's order, the root collation, as the device culture does there.
-const icu::Collator* CultureCollator()
-{
-    static const std::unique_ptr<icu::Collator> collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale locale = icu::Locale::getDefault();
-        if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
-        std::unique_ptr<icu::Collator> opened(icu::Collator::createInstance(locale, status));
-        return U_SUCCESS(status) ? std::move(opened) : nullptr;
-    }();
-    return collator.get();
-}
-
-} // namespace
-
 int CompareInCulture(std::string_view left, std::string_view right)
 {
-    if (const icu::Collator* collator = CultureCollator()) {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollationResult order = collator->compareUTF8(icu::StringPiece(left.data(), std::int32_t(left.size())),
-            icu::StringPiece(right.data(), std::int32_t(right.size())), status);
-        if (U_SUCCESS(status)) return int(order);
-    }
-    return left.compare(right);
+    return BrimwoodFramework::Utility::Text::CultureText::Compare(left, right);
 }
 
 } // namespace AdminApp::Controller::Utils

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small text helpers of the admin side: trimming, blank removal, ASCII case folding, and the device
-// culture's order of texts (ICU collation of the process's locale), which the admin lists sort names by.
+// culture's order of texts, which the admin lists sort names by.
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@ std::string RemoveWhiteSpace(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 
 // Negative, zero or positive as `left` sorts before, with or after `right` in the device culture's order
-// (UTF-8 texts). Falls back to byte order if the culture's collation cannot be opened.
+// (UTF-8 texts); the framework's CultureText decides the culture and its collation.
 int CompareInCulture(std::string_view left, std::string_view right);
 
 } // namespace AdminApp::Controller::Utils

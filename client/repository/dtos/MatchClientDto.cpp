@@ -1,7 +1,7 @@
 #include "client/repository/dtos/MatchClientDto.h"
 
 #include "client/repository/dtos/Conversions.h"
-#include "client/repository/extensions/CultureText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -9,10 +9,10 @@
 
 namespace ClientApp::Repository::Dtos {
 
+using BrimwoodFramework::Utility::Text::CultureText;
 using Common::Dtos::LockingType;
 using Common::Dtos::SportType;
 using Common::Dtos::WinStatus;
-using Extensions::CultureText;
 
 std::optional<MatchClientDto> MatchClientDto::TryFromDb(const Common::Database::Domain::Match& match)
 {

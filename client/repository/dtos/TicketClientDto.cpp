@@ -1,7 +1,7 @@
 #include "client/repository/dtos/TicketClientDto.h"
 
 #include "client/repository/dtos/Conversions.h"
-#include "client/repository/extensions/CultureText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/Log.h"
 
 #include <algorithm>
@@ -103,7 +103,8 @@ TicketDisplayData TicketClientDto::ToTicketDisplayData() const
         named.begin(), named.end(), [](const TicketMatchClientDto* left, const TicketMatchClientDto* right) {
             if (left->SportType() != right->SportType()) return left->SportType() < right->SportType();
             if (left->LocalDateTime() != right->LocalDateTime()) return left->LocalDateTime() < right->LocalDateTime();
-            return Extensions::CultureText::Compare(left->Competition().Name(), right->Competition().Name()) < 0;
+            return BrimwoodFramework::Utility::Text::CultureText::Compare(
+                       left->Competition().Name(), right->Competition().Name()) < 0;
         });
 
     std::vector<std::pair<std::pair<SportType, std::string>, std::vector<const TicketMatchClientDto*>>> groups;

@@ -1,8 +1,9 @@
 #include "client/repository/extensions/XorEncriptionUtils.h"
 
-#include "client/repository/extensions/TextEncoding.h"
+#include "framework/utility/text/TextEncoding.h"
 
 namespace ClientApp::Repository::Extensions {
+using BrimwoodFramework::Utility::Text::TextEncoding;
 
 std::string XorEncriptionUtils::XorEncrypt(std::string_view input)
 {

@@ -57,7 +57,7 @@ protected:
     void Start()
     {
         repository->Initialize();
-        EXPECT_TRUE(Engine::RunUntil([&] { return !reports->empty(); }, 30, kFrame));
+        EXPECT_TRUE(ZentorTests::PumpUntil([&] { return !reports->empty(); }));
         Engine::RunFor(1, kFrame);
     }
 
@@ -306,7 +306,7 @@ TEST_F(ClientRepositoryTest, InitializerSeesTheRepositoryReportOnceAsInitialised
     bool all = false;
     auto done = initializer->onAllServicesInitialised.Connect([&] { all = true; });
     LogCapture log;
-    EXPECT_TRUE(Engine::RunUntil([&] { return all; }, 30, kFrame));
+    EXPECT_TRUE(ZentorTests::PumpUntil([&] { return all; }));
     Engine::RunFor(1, kFrame);
     EXPECT_EQ(*reports, (std::vector<bool> { true }));
     EXPECT_EQ(

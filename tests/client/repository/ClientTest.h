@@ -5,10 +5,11 @@
 // to en-US, and a ClientRepository in the scene with a small picture table of registered sprites.
 
 #include "tests/common/database/RepositoryTest.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TempHome.h"
 
 #include "client/repository/ClientRepository.h"
-#include "client/repository/extensions/CultureText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/firebase/auth/Auth.h"
 #include "platform/ui/Sprite.h"
@@ -30,13 +31,13 @@ protected:
         Platform::Engine::Application::SetAppName("client");
         Auth::SetStorageRoot(home->Cloud());
         Auth::SetLatency(0);
-        ClientApp::Repository::Extensions::CultureText::SetCurrentCulture("en-US");
+        BrimwoodFramework::Utility::Text::CultureText::SetCurrentCulture("en-US");
     }
     void TearDown() override
     {
         RepositoryTest::TearDown();
         Auth::SetStorageRoot({});
-        ClientApp::Repository::Extensions::CultureText::SetCurrentCulture("");
+        BrimwoodFramework::Utility::Text::CultureText::SetCurrentCulture("");
         home.reset();
     }
 

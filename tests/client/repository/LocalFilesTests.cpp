@@ -43,7 +43,7 @@ protected:
         bool reported = false;
         auto connection = repository->OnServiceInitialized().Connect([&](auto, bool) { reported = true; });
         repository->Initialize();
-        EXPECT_TRUE(Platform::Engine::Engine::RunUntil([&] { return reported; }, 30, kFrame));
+        EXPECT_TRUE(ZentorTests::PumpUntil([&] { return reported; }));
     }
 
     static PredictionClientDto Prediction(std::string id, const DateTime& matchLocal)

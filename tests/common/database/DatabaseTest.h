@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 class DatabaseTest : public ::testing::Test {
@@ -93,7 +95,15 @@ protected:
     template <class T>
     static T Await(Platform::Tasks::Task<T>& task)
     {
-        EXPECT_TRUE(Platform::Engine::Engine::RunUntil([&] { return task.IsCompleted(); }, 30, kFrame));
+        // A short real pause between frames gives the database and authentication threads their turn on a
+        // loaded machine; the bound only stops a test that hangs.
+        EXPECT_TRUE(Platform::Engine::Engine::RunUntil(
+            [&] {
+                if (task.IsCompleted()) return true;
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                return false;
+            },
+            30, kFrame));
         return task.GetResult();
     }
     template <class T>

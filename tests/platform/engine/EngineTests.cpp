@@ -311,6 +311,28 @@ TEST_F(EngineTest, PlayerPrefsPersistWholeAndSurviveADamagedFile)
     std::filesystem::remove_all(folder);
 }
 
+// Found by fuzzing: a number outside the kind's range used to load wrapped around (an int) or as infinity (a
+// float), a value nobody set; such an entry is skipped now and the others still load.
+TEST_F(EngineTest, PlayerPrefsSkipStoredNumbersTheirKindCannotHold)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-range-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto file = (folder / "prefs.json").string();
+    std::ofstream(file) << R"({ "big": { "int": 9999999999 }, "small": { "int": -2147483649 },
+        "huge": { "float": 1e300 }, "max": { "int": 2147483647 }, "min": { "int": -2147483648 },
+        "ratio": { "float": -3.25e38 }, "count": { "int": 3 } })";
+    PlayerPrefs::Open(file);
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("small"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("ratio"), -3.25e38f);
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 3);
+    PlayerPrefs::Open("");
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(EngineTest, PlayerPrefsKeepADamagedFileAsideBeforeTheNextSave)
 {
     auto folder = std::filesystem::temp_directory_path() / ("zentor-prefs-damaged-" + std::to_string(::getpid()));

@@ -7,7 +7,9 @@
 #include "tests/support/EngineFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 using namespace Platform::Host;
 
@@ -87,4 +89,100 @@ TEST(HostOptions, ReadTheFacesAndRefuseUnknownOptions)
     EXPECT_EQ(std::get<HostOptions>(parsed).script, "demo.txt");
     const char* bad[] = { "app", "--fly" };
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseHostOptions(2, const_cast<char**>(bad))));
+}
+
+TEST(HostOptions, TableOfOptionsAndTheirErrors)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* error; // empty: accepted
+    };
+    const Case cases[] = {
+        { { "--help" }, "" },
+        { { "--seconds", "0" }, "" },
+        { { "--seconds", "2.5", "--headless" }, "" },
+        { { "--script" }, "--script needs a file" },
+        { { "--script", "" }, "--script needs a file" },
+        { { "--seconds" }, "--seconds needs a number" },
+        { { "--seconds", "inf" }, "--seconds needs a finite number of seconds, 0 or more (not 'inf')" },
+        { { "--seconds", "nan" }, "--seconds needs a finite number of seconds, 0 or more (not 'nan')" },
+        { { "--seconds", "-1" }, "--seconds needs a finite number of seconds, 0 or more (not '-1')" },
+        { { "--seconds", "1e999" }, "--seconds needs a finite number of seconds, 0 or more (not '1e999')" },
+        { { "--seconds", "3s" }, "--seconds needs a finite number of seconds, 0 or more (not '3s')" },
+        { { "--window", "--script", "a.txt" }, "--window cannot go with --headless or --script" },
+        { { "--fl\x1by" }, "unknown option --fl\\x1by (use --headless, --script FILE, --seconds N, --window, --help)" },
+    };
+    for (auto& c : cases) {
+        std::vector<char*> argv { const_cast<char*>("app") };
+        for (auto* arg : c.args) argv.push_back(const_cast<char*>(arg));
+        auto parsed = ParseHostOptions(int(argv.size()), argv.data());
+        std::string error = std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "";
+        EXPECT_EQ(error, c.error) << c.args[0];
+    }
+    const char* help[] = { "app", "--help" };
+    EXPECT_TRUE(std::get<HostOptions>(ParseHostOptions(2, const_cast<char**>(help))).help);
+    EXPECT_NE(HostUsage("zentor-client").find("usage: zentor-client"), std::string::npos);
+}
+
+TEST(Script, TableOfRefusedLinesWithTheirNumberAndAReadableMessage)
+{
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "wait 3601\n", 1, "wait takes at most 3600 seconds (one hour)" },
+        { "dump\nbackground 7200\n", 2, "background takes at most 3600 seconds (one hour)" },
+        { "wait 1 2\n", 1, "unexpected '2' after the arguments of wait" },
+        { "dump now\n", 1, "unexpected 'now' after the arguments of dump" },
+        { "key Enter twice\n", 1, "unexpected 'twice' after the arguments of key" },
+        { "\n\ndrag A 1 2 3\n", 3, "unexpected '3' after the arguments of drag" },
+        { "scroll A 1 x\n", 1, "unexpected 'x' after the arguments of scroll" },
+        { "drag A 0 -1e80\n", 1, "drag moves at most 100000 pixels" },
+        { "scroll A 1e9\n", 1, "scroll moves at most 100000 pixels" },
+        { "fl\x01y\n", 1, "unknown command 'fl\\x01y'" },
+        { "key \xff\x1b[A\n", 1, "unknown key '\\xff\\x1b[A'" },
+        { "caf\xc3\xa9\n", 1, "unknown command 'caf\xc3\xa9'" },
+        { "\xEF\xBB\xBFwait x\n", 1, "wait needs a number of seconds" },
+    };
+    for (auto& c : cases) {
+        auto parsed = ParseScript(c.script);
+        ASSERT_TRUE(std::holds_alternative<ScriptParseError>(parsed)) << c.script;
+        EXPECT_EQ(std::get<ScriptParseError>(parsed).line, c.line) << c.script;
+        EXPECT_EQ(std::get<ScriptParseError>(parsed).message, c.message) << c.script;
+    }
+    // A byte-order mark is not part of the first command, and an hour is still a valid wait.
+    auto parsed = ParseScript("\xEF\xBB\xBFwait 3600\r\ndrag A 100000 -100000\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    EXPECT_EQ(std::get<std::vector<ScriptCommand>>(parsed)[0].seconds, 3600);
+    EXPECT_EQ(std::get<std::vector<ScriptCommand>>(parsed)[1].dy, -100000);
+}
+
+TEST(Script, FilesThatAreFoldersMissingOrUnreadableAreErrors)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("zentor-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto good = (folder / "good.txt").string();
+    auto bad = (folder / "bad.txt").string();
+    auto locked = (folder / "locked.txt").string();
+    std::ofstream(good) << "\xEF\xBB\xBFwait 1\n";
+    std::ofstream(bad) << "wait 1\nfly\n";
+    std::ofstream(locked) << "wait 1\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+
+    auto error = [](const std::string& path) {
+        auto read = ReadScriptFile(path);
+        return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "";
+    };
+    EXPECT_EQ(error(good), "");
+    EXPECT_EQ(error(bad), "script " + bad + " line 2: unknown command 'fly'");
+    EXPECT_EQ(error(folder.string()), "cannot read script " + folder.string() + ": it is a folder");
+    EXPECT_EQ(
+        error((folder / "none.txt").string()).rfind("cannot read script " + (folder / "none.txt").string() + ": ", 0),
+        0u);
+    // Root reads every file whatever its permissions; the case only means something for other users.
+    if (::geteuid() != 0) EXPECT_EQ(error(locked), "cannot read script " + locked + ": Permission denied");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
 }

@@ -235,3 +235,44 @@ TEST_F(TaskTest, ResetFreesTasksThatNeverFinish)
     Engine::Reset();
     EXPECT_EQ(Scheduler::PendingCount(), 0u);
 }
+
+// Misuse that used to read a moved-from or missing value (or lose the first awaiter) now stops the program
+// with a message saying what was done wrong.
+TEST(TaskMisuseDeathTest, ReadingAnEmptyUnfinishedOrAlreadyReadTaskStopsWithAMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Task<int>().GetResult(), "Task: GetResult on an empty task");
+    EXPECT_DEATH(
+        {
+            auto task = AfterDelay(1, 7);
+            task.GetResult();
+        },
+        "Task: GetResult on a task that has not finished");
+    EXPECT_DEATH(
+        {
+            std::vector<std::string> trace;
+            auto task = Immediate(3, trace);
+            (void)task.GetResult();
+            (void)task.GetResult();
+        },
+        "Task: the result of a task was read twice");
+    auto awaitEmpty = []() -> Task<void> { co_await Task<void>(); };
+    EXPECT_DEATH(awaitEmpty().Detach(), "Task: an empty task is awaited");
+    EXPECT_DEATH(
+        {
+            auto shared = AfterDelay(1, 7);
+            auto awaiter = [](Task<int>& task) -> Task<int> { co_return co_await task; };
+            auto first = awaiter(shared);
+            auto second = awaiter(shared);
+        },
+        "Task: a task is awaited twice");
+    EXPECT_DEATH(
+        {
+            std::vector<std::string> trace;
+            auto done = Immediate(3, trace);
+            auto awaiter = [](Task<int>& task) -> Task<int> { co_return co_await task; };
+            auto first = awaiter(done);
+            auto second = awaiter(done);
+        },
+        "Task: the result of a task was read twice");
+}

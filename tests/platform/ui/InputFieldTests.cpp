@@ -109,6 +109,54 @@ TEST_F(InputFieldTest, ContentTypesFilterWhatIsTyped)
     }
 }
 
+// Text typed in the middle goes in at once but is checked against the whole text around it, as if typed one
+// character after another.
+TEST_F(InputFieldTest, TextTypedAtTheCaretFollowsTheRulesOfTheWholeText)
+{
+    struct Case {
+        InputField::ContentType type;
+        const char* before;
+        int caret;
+        const char* typed;
+        const char* kept;
+        int caretAfter;
+    } cases[] = {
+        { InputField::ContentType::IntegerNumber, "12", 0, "-5-", "-512", 2 },
+        { InputField::ContentType::IntegerNumber, "-12", 0, "7", "-12", 0 },
+        { InputField::ContentType::IntegerNumber, "-12", 1, "7", "-712", 2 },
+        { InputField::ContentType::DecimalNumber, "1.5", 1, ",3.", "13.5", 2 },
+        { InputField::ContentType::EmailAddress, "ann.lee", 3, ".b@", "annb@.lee", 5 },
+        { InputField::ContentType::EmailAddress, "ann.lee", 4, ".x", "ann.xlee", 5 },
+        { InputField::ContentType::EmailAddress, "a@b", 1, "@c", "ac@b", 2 },
+        { InputField::ContentType::Standard, "día", 2, "\xC3\xB1\xF0\x9F\x98\x80",
+            "dí\xC3\xB1\xF0\x9F\x98\x80"
+            "a",
+            4 },
+    };
+    for (const auto& c : cases) {
+        field->SetContentType(InputField::ContentType::Standard);
+        field->SetTextWithoutNotify(c.before);
+        field->SetContentType(c.type);
+        Focus();
+        field->SetCaretPosition(c.caret);
+        Input::InjectText(c.typed);
+        Frame();
+        EXPECT_EQ(field->text(), c.kept) << c.before << " + " << c.typed;
+        EXPECT_EQ(field->caretPosition(), c.caretAfter) << c.before << " + " << c.typed;
+        field->DeactivateInputField();
+    }
+    // Erasing takes whole characters on either side of the caret.
+    field->SetContentType(InputField::ContentType::Standard);
+    field->SetTextWithoutNotify("a\xF0\x9F\x98\x80\xC3\xA9z");
+    Focus();
+    field->SetCaretPosition(2);
+    Input::InjectKeyPress(KeyCode::Delete);
+    Input::InjectKeyPress(KeyCode::Backspace);
+    Frame();
+    EXPECT_EQ(field->text(), "az");
+    EXPECT_EQ(field->caretPosition(), 1);
+}
+
 TEST_F(InputFieldTest, ReturnSubmitsAndEndsTheEdit)
 {
     Focus();

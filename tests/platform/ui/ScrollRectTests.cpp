@@ -9,6 +9,10 @@
 #include "platform/ui/Masks.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIDriver.h"
+
+#include <cmath>
+#include <limits>
 
 using namespace Platform::UI;
 using namespace Platform::UI::Testing;
@@ -213,3 +217,64 @@ TEST_F(ScrollRectTest, ALinkedScrollbarFollowsAndDrives)
 }
 
 } // namespace
+
+// Wheel deltas, pointer positions, velocities and positions that are not finite or absurdly large, through the
+// driver as the hosts send them and straight to the scroll view as code might: nothing they do may leave a
+// position, the normalised position or the velocity NaN or infinite, in any movement type.
+TEST_F(ScrollRectTest, NonFiniteAndHugeInputNeverMakesAPositionNaNOrInfinite)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    bool allFinite = true;
+    auto check = [&] {
+        Vector2 n = scroll->normalizedPosition();
+        for (float v : { Y(), content->anchoredPosition().x, n.x, n.y, scroll->velocity().x, scroll->velocity().y })
+            allFinite = allFinite && std::isfinite(v);
+    };
+    scroll->onValueChanged.AddListener([&](Vector2) { check(); });
+    for (auto type : { ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Unrestricted,
+             ScrollRect::MovementType::Clamped }) {
+        scroll->SetMovementType(type);
+        scroll->SetHorizontal(true);
+        for (float steps : { nan, inf, -inf, 1e30f, -1e30f, 3e38f }) {
+            UIDriver::Scroll({ 500, 1000 }, steps);
+            Input::InjectScroll({ 500, 1300 }, { steps, steps });
+            Frame(3);
+            check();
+        }
+        for (Vector2 to :
+            { Vector2 { 500, nan }, Vector2 { inf, 1000 }, Vector2 { 500, 1e30f }, Vector2 { -3e38f, 3e38f } }) {
+            Drag({ 500, 1000 }, { 0, 100 }, 3, false);
+            UIDriver::PointerMove({ to.x, to.y });
+            Input::InjectPointerMove(to);
+            Frame(2);
+            UIDriver::PointerUp({ to.x, to.y });
+            Input::InjectPointerUp({ 500, 1300 });
+            Frame(2);
+            check();
+        }
+        for (Vector2 v : { Vector2 { nan, 0 }, Vector2 { 0, inf }, Vector2 { 3e38f, -3e38f } }) {
+            scroll->SetVelocity(v);
+            Frame(2);
+            check();
+        }
+        for (float n : { nan, inf, 1e30f, -1e30f }) {
+            scroll->SetVerticalNormalizedPosition(n);
+            scroll->SetHorizontalNormalizedPosition(n);
+            check();
+        }
+        Platform::Engine::Engine::RunFor(3);
+        check();
+        EXPECT_TRUE(allFinite) << int(type);
+        scroll->SetNormalizedPosition({ 0, 1 });
+        scroll->StopMovement();
+    }
+    // A bad gesture is refused rather than run.
+    auto drag = UIDriver::Drag("Canvas/Scroll", 0, nan);
+    EXPECT_FALSE(drag.ok);
+    EXPECT_EQ(drag.error, "the drag distance is not a finite number");
+    EXPECT_TRUE(UIDriver::Drag("Canvas/Scroll", 0, 1e30f).ok);
+    Platform::Engine::Engine::RunFor(3);
+    check();
+    EXPECT_TRUE(allFinite);
+}

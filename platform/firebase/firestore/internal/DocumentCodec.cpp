@@ -139,6 +139,8 @@ public:
         std::uint64_t value = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             unsigned char b = Byte();
+            // The tenth byte holds only the top bit; anything more is a value wider than 64 bits.
+            if (shift == 63 && (b & 0x7e) != 0) damaged();
             value |= static_cast<std::uint64_t>(b & 0x7f) << shift;
             if (!(b & 0x80)) return value;
         }
@@ -187,8 +189,15 @@ FieldValue decodeValue(Reader& reader, int depth)
         std::memcpy(&d, &bits, sizeof d);
         return FieldValue::Double(d);
     }
-    case TagTimestamp:
-        return FieldValue::Timestamp(Timestamp::FromMicroseconds(unzigzag(reader.Varint())));
+    case TagTimestamp: {
+        // Encoding writes only timestamps in the cloud's range; any other count is damage, and checking it
+        // first keeps the conversion to seconds from overflowing.
+        constexpr std::int64_t kMinMicros = Timestamp::kMinSeconds * 1'000'000;
+        constexpr std::int64_t kMaxMicros = Timestamp::kMaxSeconds * 1'000'000 + 999'999;
+        std::int64_t micros = unzigzag(reader.Varint());
+        if (micros < kMinMicros || micros > kMaxMicros) damaged();
+        return FieldValue::Timestamp(Timestamp::FromMicroseconds(micros));
+    }
     case TagString: {
         auto size = reader.Varint();
         return FieldValue::String(std::string(reader.Take(size)));

@@ -95,4 +95,25 @@ TEST(FieldValueTest, DamagedBytesFailWithDataLoss)
     std::string deep(1, '\x01');
     for (int i = 0; i < 200; ++i) deep += std::string("\x01\x01k\x08", 4);
     EXPECT_EQ(code(deep), ErrorCode::DataLoss);
+
+    // Values the stored form cannot hold: a timestamp far outside the cloud's range (its conversion to
+    // seconds used to overflow), one just past the range, and an integer wider than 64 bits.
+    EXPECT_EQ(
+        code(std::string("\x01\x01\x01\x61\x05\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 15)), ErrorCode::DataLoss);
+    auto timestampField = [](std::int64_t micros) {
+        std::string out("\x01\x01\x01t\x05", 5);
+        auto zigzagged = (static_cast<std::uint64_t>(micros) << 1) ^ static_cast<std::uint64_t>(micros >> 63);
+        for (; zigzagged >= 0x80; zigzagged >>= 7) out += static_cast<char>((zigzagged & 0x7f) | 0x80);
+        return out + static_cast<char>(zigzagged);
+    };
+    constexpr std::int64_t kMaxMicros = Timestamp::kMaxSeconds * 1'000'000 + 999'999;
+    constexpr std::int64_t kMinMicros = Timestamp::kMinSeconds * 1'000'000;
+    EXPECT_EQ(code(timestampField(kMaxMicros)), ErrorCode::Ok);
+    EXPECT_EQ(code(timestampField(kMinMicros)), ErrorCode::Ok);
+    EXPECT_EQ(code(timestampField(kMaxMicros + 1)), ErrorCode::DataLoss);
+    EXPECT_EQ(code(timestampField(kMinMicros - 1)), ErrorCode::DataLoss);
+    EXPECT_EQ(code(std::string("\x01\x01\x01i\x03\xff\xff\xff\xff\xff\xff\xff\xff\xff\x02", 15)), ErrorCode::DataLoss);
+    MapFieldValue extremes { { "min", FieldValue::Integer(std::numeric_limits<std::int64_t>::min()) },
+        { "max", FieldValue::Integer(std::numeric_limits<std::int64_t>::max()) } };
+    EXPECT_EQ(Internal::DecodeFields(Internal::EncodeFields(extremes)), extremes);
 }

@@ -1,4 +1,4 @@
-#include "client/repository/extensions/TextEncoding.h"
+#include "framework/utility/text/TextEncoding.h"
 
 #include <sodium.h>
 #include <unicode/ustring.h>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace ClientApp::Repository::Extensions {
+namespace BrimwoodFramework::Utility::Text {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string TextEncoding::ToBase64(std::string_view bytes)
     return text;
 }
 
-} // namespace ClientApp::Repository::Extensions
+} // namespace BrimwoodFramework::Utility::Text

@@ -1,13 +1,13 @@
 // Text rules of the current culture: ordering by the culture's collator and matching with Unicode case
 // folding, and the UTF-8 / UTF-16 conversions under them.
 
-#include "client/repository/extensions/CultureText.h"
-#include "client/repository/extensions/TextEncoding.h"
+#include "framework/utility/text/CultureText.h"
+#include "framework/utility/text/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
-using ClientApp::Repository::Extensions::CultureText;
-using ClientApp::Repository::Extensions::TextEncoding;
+using BrimwoodFramework::Utility::Text::CultureText;
+using BrimwoodFramework::Utility::Text::TextEncoding;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "client/repository/extensions/CultureText.h"
+#include "framework/utility/text/CultureText.h"
 
-#include "client/repository/extensions/TextEncoding.h"
+#include "framework/utility/text/TextEncoding.h"
 #include "platform/engine/Log.h"
 
 #include <unicode/locid.h>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ClientApp::Repository::Extensions {
+namespace BrimwoodFramework::Utility::Text {
 
 namespace {
 
@@ -120,4 +120,4 @@ bool CultureText::EqualsIgnoringCase(std::string_view left, std::string_view rig
     return FoldCase(left) == FoldCase(right);
 }
 
-} // namespace ClientApp::Repository::Extensions
+} // namespace BrimwoodFramework::Utility::Text

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace ClientApp::Repository::Extensions {
+namespace BrimwoodFramework::Utility::Text {
 
 class CultureText {
 public:
@@ -31,4 +31,4 @@ public:
     static bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 };
 
-} // namespace ClientApp::Repository::Extensions
+} // namespace BrimwoodFramework::Utility::Text

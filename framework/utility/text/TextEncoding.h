@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace ClientApp::Repository::Extensions {
+namespace BrimwoodFramework::Utility::Text {
 
 class TextEncoding {
 public:
@@ -22,4 +22,4 @@ public:
     static std::string ToBase64(std::string_view bytes);
 };
 
-} // namespace ClientApp::Repository::Extensions
+} // namespace BrimwoodFramework::Utility::Text
