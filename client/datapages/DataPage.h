@@ -15,6 +15,14 @@
 // `PageBase` is the page's kind (Navigation::NavigationPage for a tab, FullScreenElements::Local::
 // FullScreenPage for a full-screen page); `Item` is the record one request returns a list of.
 //
+// A full-screen data page (the matches preview) is set up at each entry, not at its start: it returns false
+// from SetsUpAtStart and, in ProcessEntryParameters, calls ResetPanels, WireTriggers, StartDatePicker (with
+// the filter's day) and OnDateChanged(CurrentDate()); it overrides OnDateChanged to rebuild its filter before
+// calling the base, adds its sports trigger the same way (rebuild the filter, then DataPage::OnDateChanged
+// with the picker's day), lets RequestAsync read its filter (the day argument is the picker's day), and calls
+// CancelRequest when it closes. The list pages build their content one element per frame with
+// Platform::Tasks::NextFrame(token) between elements, as TicketsPage does.
+//
 // Panels (scene data): loadingScreen, scrollData (holds the scrolling list), noData and failureResponse,
 // each an opacity group on its own object. At rest exactly one of them is active and shown. When the page is
 // created all four are hidden and inactive.
@@ -116,10 +124,17 @@ public:
 
     // Triggers -----------------------------------------------------------------------------------------------
     // The date picker's day-change callback, the try-again action and the first load: a full reload of the
-    // day, replacing the request before it. Returns at the request's first wait.
-    void OnDateChanged(Date newLocalDate) { RunTrigger(Trigger::DateChange, newLocalDate).Detach(); }
+    // day, replacing the request before it. Returns at the request's first wait. A page whose request depends
+    // on more than the day (a filter) overrides it to update its filter first, then calls this one.
+    virtual void OnDateChanged(Date newLocalDate) { RunTrigger(Trigger::DateChange, newLocalDate).Detach(); }
     // The pull-to-refresh callback: an in-place update of the picker's day, replacing the request before it.
-    void OnRefreshTriggered() { RunTrigger(Trigger::Refresh, Date::MinValue()).Detach(); }
+    virtual void OnRefreshTriggered() { RunTrigger(Trigger::Refresh, Date::MinValue()).Detach(); }
+    // Cancels the running request, if any (a full-screen page that closes); the panels stay as they are.
+    void CancelRequest()
+    {
+        if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+        _cancellationTokenSource.reset();
+    }
 
     // The handlings (awaitable; the triggers run them) ---------------------------------------------------------
     Task<> HandleDateChange(Date newLocalDate, CancellationToken token);
@@ -170,17 +185,22 @@ protected:
     // end the handling with the handling's error log.
     virtual Task<> BeforeDataPanelFadeInAsync(CancellationToken) { co_return; }
 
-    // Lifecycle ----------------------------------------------------------------------------------------------
-    // Hides the four panels.
-    void Awake() override
+    // Setting up (a page that is set up at each entry calls these itself) ------------------------------------
+    // Whether the start step sets the page up and makes the first request (tab pages). A full-screen page that
+    // is set up at each entry returns false and calls ResetPanels, WireTriggers, StartDatePicker and
+    // OnDateChanged from its entry step instead.
+    virtual bool SetsUpAtStart() const { return true; }
+    // Hides the four panels at once (opacity 0, inactive).
+    void ResetPanels()
     {
-        PageBase::Awake();
         for (CanvasGroup* panel : Panels()) Detail::ResetPanel(panel);
     }
-    // Wires the try-again buttons, the pull-to-refresh and the picker, then loads the picker's day.
-    void Start() override
+    // Wires the try-again buttons (each reloads the day the picker shows when it is tapped) and the
+    // pull-to-refresh; once per page lifetime, later calls do nothing.
+    void WireTriggers()
     {
-        PageBase::Start();
+        if (triggersWired) return;
+        triggersWired = true;
         Platform::Engine::Ref<DataPage> self = this;
         for (auto& button : tryAgainButtons)
             if (button)
@@ -193,17 +213,40 @@ protected:
             refreshScrollContent->Initialise([self] {
                 if (self) self->OnRefreshTriggered();
             });
+    }
+    // Sets the picker up with OnDateChanged as its callback, on `customDate` or (the empty date) on its
+    // starting day. Reports nothing: the caller then loads CurrentDate.
+    void StartDatePicker(Date customDate = Date::MinValue())
+    {
+        Platform::Engine::Ref<DataPage> self = this;
         if (datePicker)
-            datePicker->Initialise([self](const Date& day) {
-                if (self) self->OnDateChanged(day);
-            });
+            datePicker->Initialise(
+                [self](const Date& day) {
+                    if (self) self->OnDateChanged(day);
+                },
+                customDate);
+    }
+
+    // Lifecycle ----------------------------------------------------------------------------------------------
+    // Hides the four panels.
+    void Awake() override
+    {
+        PageBase::Awake();
+        ResetPanels();
+    }
+    // Tab pages: wires the triggers and the picker, then loads the picker's day.
+    void Start() override
+    {
+        PageBase::Start();
+        if (!SetsUpAtStart()) return;
+        WireTriggers();
+        StartDatePicker();
         OnDateChanged(CurrentDate());
     }
     // A page that goes ends its request; the handling stops at its next check without reading the page.
     void OnDestroy() override
     {
-        if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
-        _cancellationTokenSource.reset();
+        CancelRequest();
         PageBase::OnDestroy();
     }
 
@@ -217,6 +260,7 @@ private:
     Task<> HideDataPanel(CancellationToken token);
 
     std::optional<Platform::Tasks::CancellationTokenSource> _cancellationTokenSource;
+    bool triggersWired { false };
 };
 
 // Implementation -----------------------------------------------------------------------------------------------

@@ -4,14 +4,18 @@
 
 #include "tests/client/daypages/DayPagesTestSupport.h"
 
+#include "common/ui/deeplinking/domain/DeepLinkingData.h"
 #include "framework/services/firebase/FirebaseServices.h"
 #include "platform/firebase/analytics/FirebaseAnalytics.h"
+#include "platform/native/NativeShare.h"
+#include "platform/render/ImageCodec.h"
 #include "tests/support/PumpUntil.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -364,4 +368,36 @@ TEST_F(DataPageTest, TapsOnTilesCardsAndTheShareButtonReportTheirAnalyticsEvents
             { "SportDisplayClicked", { { "VIPPredictions", "False" } } },
             { "TicketClicked", { { "TicketId", "k7" }, { "TicketName", std::string(100, 'n') } } },
             { "ShareButton", { { "Type", "Tickets" }, { "Id", "k7" } } } }));
+}
+
+TEST_F(DataPageTest, AMatchShareSendsItsTeamsAndLinkWithTheScreenAsItsPicture)
+{
+    fake->matches = [](const DateTime&) { return Result<FakeDayRepository::Matches>::Success(Twentieth()); };
+    Begin();
+    Run(1);
+    auto* share = preview.page->shareButton.Get();
+    share->Initialise(Event("m1", SportType::Football, {}));
+    // A match without an id leaves the button as it was.
+    share->Initialise(MatchClientDto("", Day(2026, 3, 20), CompetitionClientDto("c", "L", {}, {}, nullptr),
+        SportType::Football, nullptr, TeamClientDto("A", 0), TeamClientDto("B", 0), {}));
+    EXPECT_EQ(share->ComposedName(), "Arsenal vs Chelsea");
+    share->TriggerClickEvent();
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::Native::NativeShare::OutboxFolder()))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 2u);
+    std::ifstream text(files[1]);
+    std::string body((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    std::string link = Common::DeepLinkingUtils::Domain::DeepLinkingData(
+        Common::DeepLinkingUtils::Domain::DeepLinkingType::Matches, "m1")
+                           .Url();
+    EXPECT_EQ(body, "🔥 Check the insights for this event: Arsenal vs Chelsea.\n" + link);
+    std::ifstream picture(files[0], std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(picture)), std::istreambuf_iterator<char>());
+    auto screen = Platform::Render::DecodeJpeg(bytes);
+    ASSERT_TRUE(screen) << screen.Error();
+    EXPECT_EQ(screen->Width(), 1080);
+    EXPECT_EQ(screen->Height(), 2340);
 }
