@@ -1,5 +1,7 @@
 #include "platform/native/NativeShare.h"
 
+#include "platform/native/Outbox.h"
+
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -84,7 +86,7 @@ NativeShare& NativeShare::SetCallback(ShareResultCallback value)
     return *this;
 }
 
-std::string NativeShare::OutboxFolder() { return Engine::Application::persistentDataPath() + "/outbox"; }
+std::string NativeShare::OutboxFolder() { return Outbox::Folder(); }
 
 NativeShare::Outcome NativeShare::Share()
 {
