@@ -6,9 +6,10 @@
 //   NativeShare().SetText("Look at this").AddFile(jpegBytes, "ticket.jpg").SetCallback(onShared).Share();
 //
 // The desktop stand-in has no share sheet: each share becomes one set of files in the native kit's outbox
-// (Outbox::Folder(), $ZENTOR_HOME/<app>/outbox), which the mail drafts share. A share's files carry one stem: "<stem>.txt" with the subject (when set) and the text, and
-// "<stem>-<n>.<extension>" for each attached file, where the stem is "share-<yyyyMMdd-HHmmss>-<counter>",
-// chosen so that no earlier share is ever replaced. Every file is written whole (temporary file, then
+// (Outbox::Folder(), $ZENTOR_HOME/<app>/outbox), which the mail drafts share. A share's files carry one
+// stem: "<stem>.txt" with the subject (when set) and the text, and "<stem>-<n>.<extension>" for each attached
+// file, where the stem is "share-<yyyyMMdd-HHmmss>-<counter>", chosen so that no earlier share is ever
+// replaced. Every file is written whole (temporary file, then
 // rename); when one of them cannot be written the ones written before it are removed again, so the outbox
 // holds whole shares only. The folder is logged; nothing is executed or opened.
 //
