@@ -7,7 +7,7 @@
 #include "common/database/domain/Match.h"
 #include "common/database/domain/Ticket.h"
 #include "common/ui/deeplinking/domain/DeepLinkingData.h"
-#include "common/ui/snapshot/Texture.h"
+#include "platform/render/Texture.h"
 #include "platform/native/NativeShare.h"
 #include "platform/render/ImageCodec.h"
 
@@ -219,7 +219,7 @@ TEST_F(DayPagesStoreTest, AShareLeavesExactlyOneTextAndOnePictureInTheOutbox)
     ASSERT_TRUE(decoded) << decoded.Error();
     EXPECT_GT(decoded->Width(), 1000);
     // The snapshot is over: no render target is left active.
-    EXPECT_EQ(Common::TextureSnapshot::RenderTexture::active(), nullptr);
+    EXPECT_EQ(Platform::Render::RenderTexture::active(), nullptr);
 
     // A button that was disabled forgets its ticket: a tap only raises the click event.
     int clicks = 0;
