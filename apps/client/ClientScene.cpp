@@ -5,8 +5,10 @@
 #include "client/services/notifications/NotificationsManager.h"
 #include "client/fullscreen/FullScreenOpenButton.h"
 #include "client/fullscreen/custom/NotificationsPage.h"
+#include "client/fullscreen/custom/TicketPreviewScene.h"
 #include "client/modals/custom/PromptModalsView.h"
 #include "client/monetization/MonetizationManager.h"
+#include "client/navigation/custom/DayTabsScene.h"
 #include "client/navigation/custom/SettingsPageView.h"
 #include "client/shell/ClientShell.h"
 #include "framework/services/common/ServicesInitializer.h"
@@ -66,11 +68,12 @@ Screens BuildScreens()
     Platform::UI::CreateEventSystem();
     Shell::ClientShell shell(canvas->gameObject());
 
-    auto events = AddComingTab(shell, 0, SportEventsTitle, "TabEventsEmpty", "No sport events to show yet");
-    AddComingTab(shell, 1, TicketsTitle, "TabTicketsEmpty", "No tickets to show yet");
+    auto events = Navigation::Custom::DayTabsScene::AddSportTypeEventsPage(shell, 0, SportEventsTitle);
+    Navigation::Custom::DayTabsScene::AddTicketsPage(shell, 1, TicketsTitle);
     AddComingTab(shell, 2, VipEventsTitle, "TabVipEmpty", "No VIP events to show yet");
     Navigation::Custom::AddSettingsPage(shell, 3, SettingsTitle);
 
+    FullScreenElements::Custom::TicketPreviewScene::AddTicketPreviewPage(shell);
     auto inbox = shell.AddFullScreenPage<FullScreenElements::Custom::NotificationsOrchestrator>(
         FullScreen::Notifications, "Notifications", "Notifications");
     FullScreenElements::Custom::BuildNotificationsPage(inbox);
@@ -124,7 +127,15 @@ void BuildClientScene(Platform::Engine::Scene& scene)
 bool FirstPageShown()
 {
     auto* bar = Navigation::NavigationBar::HasInstance() ? Navigation::NavigationBar::Instance() : nullptr;
-    return bar && bar->IsInitialised() && !Platform::Engine::FindObjectOfType<Loading::LoadingScreen>(true);
+    if (!bar || !bar->IsInitialised() || Platform::Engine::FindObjectOfType<Loading::LoadingScreen>(true)) return false;
+    // The sport events tab has left its loading panel for one of the others (data, no data, failure).
+    auto* events = Platform::Engine::FindObjectOfType<Navigation::Custom::SportTypeEventsPage>(true);
+    if (!events) return true;
+    auto panels = events->Panels();
+    if (panels[0] && panels[0]->gameObject()->activeSelf()) return false;
+    for (std::size_t i = 1; i < panels.size(); ++i)
+        if (panels[i] && panels[i]->gameObject()->activeSelf() && panels[i]->alpha() >= 1) return true;
+    return false;
 }
 
 namespace {
@@ -152,7 +163,7 @@ const char* SportName(Common::Dtos::SportType sport)
     case SportType::Box:
         return "Boxing";
     case SportType::NFL:
-        return "American football";
+        return "NFL";
     }
     return "Other";
 }

@@ -2,10 +2,11 @@
 
 // The client's whole scene, built in code: the services of the start scene with their initializer, and the
 // screens over them - the shell (tab pages above the bottom navigation bar, full-screen pages, modals, toasts
-// and the loading screen), the settings tab, the rate-us and notification-request prompts and the prompt
-// pacing. The initializer's two events are bound here: the loading screen and the navigation bar to the
-// mandatory services (the repository is one of them, so the first tab's data can be read when it shows),
-// the pacing to all services.
+// and the loading screen), the sport events, tickets and settings tabs, the ticket preview, the inbox behind
+// the bell of the first tab, the rate-us and notification-request prompts and the prompt pacing. The VIP tab
+// shows its designed empty panel until its page is part of the build. The initializer's two events are bound
+// here: the loading screen and the navigation bar to the mandatory services (the repository is one of them,
+// so the first tab's data can be read when it shows), the pacing to all services.
 //
 // Paths for scripts: "Canvas/Main/NavigationBar/Tabs/<Sports|Tickets|VIP|Settings>",
 // "Canvas/Main/Pages/<page title>/...", "Canvas/Modals/<RateUs|RequestNotifications>/...".
@@ -29,12 +30,13 @@ inline constexpr const char* SettingsTitle = "Settings";
 void BuildClientScene(Platform::Engine::Scene& scene);
 
 // Whether the first tab shows what it will show for the rest of the start: the loading screen is gone and
-// the page is no longer waiting for its data.
+// the sport events tab has faded in its data (or its no-data or failure panel).
 bool FirstPageShown();
 
 // One line on what the first tab shows: the day, the sports and their event counts, for instance
-// "Sport events on Wednesday, 30 December 2026: 21 events (Football 12, Basketball 5, Tennis 4)." It reads
-// today's matches through the client repository, as the tab does; a failed read is said as such.
+// "Sport events on Wednesday, 30 December 2026: 21 events (Football 12, Basketball 5, Tennis 4)" (sports as
+// the tiles name them). It reads today's matches through the client repository, as the tab does; a failed
+// read is said as such.
 Platform::Tasks::Task<std::string> FirstPageSummaryAsync();
 
 } // namespace ClientApp

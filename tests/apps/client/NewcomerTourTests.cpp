@@ -16,6 +16,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Script.h"
 #include "platform/host/UiSurface.h"
+#include "platform/native/NativeShare.h"
 #include "platform/notifications/AndroidNotificationCenter.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageCodec.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +51,8 @@ protected:
         PlayerPrefs::SetString(
             ClientApp::Monetization::MonetizationManager::FirstSessionDateKey, installed.ToString("yyyy-MM-ddTHH:mm:ss"));
 
-        // The person allowed notifications earlier, so push messages reach the running client.
-        Platform::Notifications::Android::AndroidNotificationCenter::SetUserPermissionToPost(
+        // When the app asks, the person allows notifications (so push messages then reach it).
+        Platform::Notifications::Android::AndroidNotificationCenter::ScriptPromptAnswer(
             Platform::Notifications::Android::PermissionStatus::Allowed);
 
         auto published = Client::Demo::DemoDataPublisher::PublishAsync(Client::Demo::DemoDataMode::PublishIfMissing);
@@ -88,6 +90,14 @@ TEST_F(NewcomerTourTest, WalksEveryScreenWithItsScreenshotAndTexts)
         std::string out;
         ASSERT_TRUE(ZentorTour::RunPart(host, part, out)) << "part " << part.name << ": " << out;
     }
+    // The ticket's share went to the outbox: its text and its picture.
+    std::set<std::string> shared;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::Native::NativeShare::OutboxFolder(), ignored))
+        shared.insert(entry.path().extension().string());
+    EXPECT_TRUE(shared.count(".txt") && (shared.count(".jpg") || shared.count(".png")))
+        << "outbox: " << Platform::Native::NativeShare::OutboxFolder();
+
     // Once the tour is over, a frame with nothing happening draws nothing.
     surface.Render();
     Platform::Engine::Engine::RunFor(0.5);
@@ -107,5 +117,5 @@ TEST_F(NewcomerTourTest, WalksEveryScreenWithItsScreenshotAndTexts)
             picture->Scaled(360, 780), (folder / "small" / entry.path().filename()).string());
         EXPECT_TRUE(small) << small.Error();
     }
-    EXPECT_GE(shots, 10);
+    EXPECT_GE(shots, 17);
 }
