@@ -1,0 +1,39 @@
+#pragma once
+
+// Where the statistics page reads the stored daily statistics: the two reads of the admin controller's
+// facade, by the same names. CloudStatsSource reads them from the default database until the controller
+// offers them itself.
+
+#include "admin/controller/dtos/DailyStatsAdminDto.h"
+#include "admin/controller/dtos/TicketsStatsAdminDto.h"
+#include "common/database/utility/StatsFilterInfo.h"
+#include "framework/utility/functional/Result.h"
+#include "platform/tasks/Task.h"
+
+#include <vector>
+
+namespace AdminApp::Pages::Custom::Stats {
+
+using BrimwoodFramework::Utility::Functional::Result::Result;
+
+class IAdminStatsSource {
+public:
+    virtual ~IAdminStatsSource() = default;
+    virtual Platform::Tasks::Task<Result<std::vector<Controller::Dtos::DailyStatsAdminDtoRef>>> GetMatchesStatsAsync(
+        Common::Database::Utility::StatsFilterInfo filterInfo) = 0;
+    virtual Platform::Tasks::Task<Result<std::vector<Controller::Dtos::TicketsStatsAdminDtoRef>>> GetTicketStatsAsync(
+        Common::Database::Utility::StatsFilterInfo filterInfo) = 0;
+};
+
+// The daily statistics documents of the read database (Europe on the admin side), as admin records.
+class CloudStatsSource : public IAdminStatsSource {
+public:
+    Platform::Tasks::Task<Result<std::vector<Controller::Dtos::DailyStatsAdminDtoRef>>> GetMatchesStatsAsync(
+        Common::Database::Utility::StatsFilterInfo filterInfo) override;
+    Platform::Tasks::Task<Result<std::vector<Controller::Dtos::TicketsStatsAdminDtoRef>>> GetTicketStatsAsync(
+        Common::Database::Utility::StatsFilterInfo filterInfo) override;
+
+    static CloudStatsSource& Shared();
+};
+
+} // namespace AdminApp::Pages::Custom::Stats
