@@ -5,6 +5,7 @@
 
 #include "admin/controller/dtos/StatsSummaryDto.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace AdminApp::Display::Stats {
@@ -15,6 +16,10 @@ public:
     Platform::Engine::Ref<Platform::UI::Text> adsTicketsText;
     Platform::Engine::Ref<Platform::UI::Text> vipTicketsText;
     Platform::Engine::Ref<Platform::UI::Text> totalText;
+    // Optional: shown instead of the four labels while all four texts are empty (a period without records).
+    Platform::Engine::Ref<Platform::Engine::GameObject> emptyState;
+    // Optional: the object holding the four labels, hidden while the empty state shows.
+    Platform::Engine::Ref<Platform::Engine::GameObject> dataState;
 
     void DisplayData(const AdminApp::Controller::Dtos::StatsSummaryDto& summary);
 
