@@ -94,7 +94,7 @@ void BuildLogin(GameObject* canvas, AdminScene& scene)
     };
     label("EmailLabel", "E-mail", 164);
     auto* email = Theme::AddInputField(card, "Email", "editor@example.com");
-    email->SetContentType(Platform::UI::InputField::ContentType::EmailAddress);
+    // A plain field: the text reaches the sign-in as typed, blanks included, and the sign-in judges it.
     Theme::Fill(email->gameObject(), 48, 192, 48, 540 - 192 - Metrics::FieldHeight);
     label("PasswordLabel", "Password", 268);
     auto* password = Theme::AddInputField(card, "Password", "Password", true);

@@ -119,7 +119,7 @@ Platform::UI::Image* AddPanel(GameObject* parent, std::string name, ColorToken c
 Platform::UI::Image* AddIcon(GameObject* parent, std::string name, std::string_view sprite, ColorToken colour, float size)
 {
     auto* image = Platform::UI::CreateUIObject<Platform::UI::Image>(std::move(name), parent);
-    image->SetSprite(sprite);
+    if (!sprite.empty()) image->SetSprite(sprite);
     image->SetPreserveAspect(true);
     image->SetColor(Colour(colour));
     image->SetRaycastTarget(false);
