@@ -235,11 +235,21 @@ void BuildAlerts(GameObject* canvas, AdminScene& scene)
         Theme::Place(badge->gameObject(), { 0, 0.5f }, { 32, 0 }, { 44, 44 });
         auto* icon = Theme::AddIcon(badge->gameObject(), "Icon", kind.icon, kind.colour, 26);
         Theme::Place(icon->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 26, 26 });
-        auto* title = Theme::AddText(view, "Title", "", TypeRole::Button, ColorToken::Text);
-        Theme::Fill(title->gameObject(), 92, 18, 20, Height - 18 - 26);
-        auto* description =
-            Theme::AddText(view, "Description", "", TypeRole::Caption, ColorToken::TextMuted, TextAlignment::TopLeft);
-        Theme::Fill(description->gameObject(), 92, 48, 20, 12);
+        // Title and description stacked and centred, so a toast without a description shows its title alone
+        // in the middle.
+        GameObject* texts = Platform::UI::CreateUIObject("Texts", view);
+        Theme::Fill(texts, 92, 12, 20, 12);
+        auto* stack = texts->AddComponent<Platform::UI::VerticalLayoutGroup>();
+        stack->SetSpacing(4);
+        stack->SetChildAlignment(Platform::UI::TextAnchor::MiddleLeft);
+        stack->SetChildControlWidth(true);
+        stack->SetChildControlHeight(true);
+        stack->SetChildForceExpandWidth(true);
+        stack->SetChildForceExpandHeight(false);
+        auto* title = Theme::AddText(texts, "Title", "", TypeRole::Button, ColorToken::Text);
+        Theme::Prefer(title->gameObject(), -1, 24);
+        auto* description = Theme::AddText(texts, "Description", "", TypeRole::Caption, ColorToken::TextMuted);
+        Theme::Prefer(description->gameObject(), -1, 20);
 
         auto* alert = view->AddComponent<AdminAlert>();
         alert->adminAlertType = kind.type;

@@ -65,7 +65,7 @@ Display::Stats::AdminStatsDisplayInfo* AddDisplayInfo(GameObject* parent, float 
         auto* text = Theme::AddText(
             cell->gameObject(), names[i], "", TypeRole::Row, ColorToken::Text, TextAlignment::TopLeft, true);
         if (i == 3) text->SetFontStyle(Platform::UI::FontStyle::Bold);
-        text->SetLineSpacing(4);
+        text->SetLineSpacing(1.15f);
         Theme::Fill(text->gameObject(), 14, 12, 10, 8);
         *targets[i] = text;
     }
