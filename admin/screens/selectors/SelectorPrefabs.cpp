@@ -35,8 +35,9 @@ GameObject* Templates()
 }
 
 // An entry template: a row with an optional image and a label, carrying the entry component.
+// Icons (sports, regions) are white line drawings tinted with the text colour; flags keep their own colours.
 template <class Entry>
-GameObject* EntryTemplate(const std::string& name, bool withImage)
+GameObject* EntryTemplate(const std::string& name, bool withImage, bool tintImage = false)
 {
     GameObject* templates = Templates();
     if (GameObject* made = templates->Find(name)) return made;
@@ -48,7 +49,7 @@ GameObject* EntryTemplate(const std::string& name, bool withImage)
     float textLeft = 16;
     if (withImage) {
         auto* image = Theme::AddIcon(object, "Image", {}, ColorToken::Text, 24);
-        image->SetColor(Platform::Engine::Color::white);
+        if (!tintImage) image->SetColor(Platform::Engine::Color::white);
         Theme::Place(image->gameObject(), { 0, 0.5f }, { 14, 0 }, { 28, 24 });
         entry->image = image;
         textLeft = 52;
@@ -67,7 +68,8 @@ struct Frame {
 
 // The selector's field, its chevron and, below it, the list (hidden until the first click).
 template <class Selector>
-Selector* MakeSelector(GameObject* parent, const std::string& name, bool withImage, bool searchable, Frame& frame)
+Selector* MakeSelector(GameObject* parent, const std::string& name, bool withImage, bool searchable, Frame& frame,
+    bool tintImage = false)
 {
     auto* field = Theme::AddPanel(parent, name, ColorToken::SurfaceSunken, Theme::BadgeSprite, true);
     frame.object = field->gameObject();
@@ -76,7 +78,7 @@ Selector* MakeSelector(GameObject* parent, const std::string& name, bool withIma
     float textLeft = 16;
     if (withImage) {
         frame.image = Theme::AddIcon(frame.object, "Image", {}, ColorToken::Text, 24);
-        frame.image->SetColor(Platform::Engine::Color::white);
+        if (!tintImage) frame.image->SetColor(Platform::Engine::Color::white);
         Theme::Place(frame.image->gameObject(), { 0, 0.5f }, { 14, 0 }, { 28, 24 });
         textLeft = 52;
     }
@@ -130,8 +132,8 @@ Selector* MakeSelector(GameObject* parent, const std::string& name, bool withIma
 SportTypeSelector* MakeSportTypeSelector(GameObject* parent, const std::string& name)
 {
     Frame frame;
-    auto* selector = MakeSelector<SportTypeSelector>(parent, name, true, false, frame);
-    selector->entry = EntryTemplate<SportTypeSelectableEntry>("SportTypeEntry", true);
+    auto* selector = MakeSelector<SportTypeSelector>(parent, name, true, false, frame, true);
+    selector->entry = EntryTemplate<SportTypeSelectableEntry>("SportTypeEntry", true, true);
     selector->selectedSportImage = frame.image;
     selector->selectedSportNameText = frame.label;
     return selector;
@@ -172,8 +174,8 @@ CountryAdminSelector* MakeCountryAdminSelector(GameObject* parent, const std::st
 RegionAdminSelector* MakeRegionAdminSelector(GameObject* parent, const std::string& name)
 {
     Frame frame;
-    auto* selector = MakeSelector<RegionAdminSelector>(parent, name, true, false, frame);
-    selector->entry = EntryTemplate<RegionAdminSelectableEntry>("RegionEntry", true);
+    auto* selector = MakeSelector<RegionAdminSelector>(parent, name, true, false, frame, true);
+    selector->entry = EntryTemplate<RegionAdminSelectableEntry>("RegionEntry", true, true);
     selector->selectedValueText = frame.label;
     selector->image = frame.image;
     return selector;

@@ -5,9 +5,16 @@
 
 #include "admin/controller/AdminController.h"
 #include "admin/screens/selectors/SelectorPrefabs.h"
+#include "admin/screens/theme/AdminTheme.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/UiSurface.h"
 #include "platform/render/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIObject.h"
+
+#include <filesystem>
+#include <sstream>
 
 using namespace AdminApp::Selectors;
 using Common::Dtos::LockingType;
@@ -232,4 +239,59 @@ TEST_F(SelectorTest, ClickingTheSelectorTogglesItsList)
     EXPECT_TRUE(selector->IsListShown());
     selector->TriggerClickEvent();
     EXPECT_FALSE(selector->IsListShown());
+}
+
+TEST_F(SelectorTest, TheSelectorsInAnEditorCardWithTheCountryListOpen)
+{
+    using namespace AdminApp;
+    namespace Theme = AdminApp::Theme;
+    // The scene's own pictures, so the screenshot shows what an editor sees.
+    auto* controller = AdminApp::Controller::AdminController::Instance();
+    controller->iconsBySportType = { { SportType::Tennis, Platform::UI::Sprites::Get("Tennis") } };
+    controller->regionImages = { Platform::UI::Sprites::Get("Europe") };
+    controller->countryImages.clear();
+    Theme::Fill(Theme::AddPanel(editor, "Background", Theme::ColorToken::Background)->gameObject());
+    auto* card = Theme::AddPanel(editor, "Card", Theme::ColorToken::Surface, Theme::CardSprite)->gameObject();
+    Theme::Place(card, { 0.5f, 0.5f }, { 0, 0 }, { 880, 640 });
+    auto* heading = Theme::AddText(card, "Heading", "Competition and prediction", Theme::TypeRole::Section,
+        Theme::ColorToken::Text);
+    Theme::Fill(heading->gameObject(), 40, 36, 40, 640 - 36 - 32);
+    struct Field {
+        const char* caption;
+        Platform::Engine::GameObject* object;
+    };
+    auto* sport = MakeSportTypeSelector(card, "Sport");
+    auto* tier = MakeLockingTypeSelector(card, "Tier");
+    auto* outcome = MakeWinStatusSelector(card, "Outcome");
+    auto* region = MakeRegionAdminSelector(card, "Region");
+    auto* country = MakeCountryAdminSelector(card, "Country");
+    sport->Initialise(SportType::Tennis);
+    tier->Initialise(SportType::Tennis);
+    outcome->Initialise(WinStatus::Win);
+    region->Initialise(std::string("Europe"));
+    country->Initialise(std::string("ro"));
+    const Field fields[] = { { "Sport", sport->gameObject() }, { "Tier", tier->gameObject() },
+        { "Outcome", outcome->gameObject() }, { "Region", region->gameObject() }, { "Country", country->gameObject() } };
+    for (int i = 0; i < 5; ++i) {
+        float x = i % 2 == 0 ? 40 : 480;
+        float y = -110 - float(i / 2) * 110;
+        auto* label = Theme::AddText(card, std::string(fields[i].caption) + "Label", fields[i].caption,
+            Theme::TypeRole::Caption, Theme::ColorToken::TextMuted);
+        Theme::Place(label->gameObject(), { 0, 1 }, { x, y }, { 360, 24 });
+        Theme::Place(fields[i].object, { 0, 1 }, { x, y - 30 }, { 360, 52 });
+    }
+    Frame(2);
+    country->TriggerClickEvent();
+    auto* field = country->gameObject()->GetComponentInChildren<Platform::UI::InputField>(true);
+    field->SetText("an");
+    Frame(2);
+
+    const std::filesystem::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
+    std::filesystem::create_directories(folder);
+    Platform::Host::UiSurface surface;
+    Platform::Host::HeadlessHost host(surface);
+    auto parsed = Platform::Host::ParseScript("wait 0.2\nscreenshot " + (folder / "selectors_01_editor.png").string());
+    std::ostringstream out;
+    ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+    EXPECT_TRUE(country->IsListShown());
 }
