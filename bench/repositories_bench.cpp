@@ -54,11 +54,15 @@ private:
     std::filesystem::path root;
 };
 
-// Runs frames until the task ends; completions arrive as soon as the database threads finish.
+// Runs frames until the task ends; completions arrive as soon as the database threads finish. Between
+// frames the main thread sleeps until an answer is posted, as a host's idle loop does.
 template <class T>
 T Await(Task<T>& task)
 {
-    while (!task.IsCompleted()) Engine::Step(1.0 / 60.0);
+    while (!task.IsCompleted()) {
+        Engine::WaitForPosted(0.05);
+        Engine::Step(1.0 / 60.0);
+    }
     return task.GetResult();
 }
 template <class T>
@@ -139,5 +143,9 @@ void BulkDeleteTenThousand(benchmark::State& state)
 BENCHMARK(BulkDeleteTenThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+// A day of 500 matches read into domain records takes at most 2 ms; the bulk delete of 10,000 at most 150 ms.
+ZENTOR_GOAL(repository_read_day, "ReadDayOfFiveHundredMatches", "", 2.0);
+ZENTOR_GOAL(repository_bulk_delete, "BulkDeleteTenThousand/iterations:3", "", 150.0);
 
 ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

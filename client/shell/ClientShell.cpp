@@ -360,7 +360,7 @@ GameObject* MakeIconButtonObject(GameObject* parent, std::string name, std::stri
     return object;
 }
 
-Common::Buttons::CustomButton* AddPrimaryButton(GameObject* parent, std::string name, std::string caption, float width)
+GameObject* MakePrimaryButtonObject(GameObject* parent, std::string name, std::string caption, float width)
 {
     auto* fill = Theme::AddPanel(parent, std::move(name), ColorToken::Accent, Theme::PillSprite, true);
     RectTransform::Of(fill->gameObject())->SetSizeDelta({ width, Metrics::MinTapSize });
@@ -368,7 +368,7 @@ Common::Buttons::CustomButton* AddPrimaryButton(GameObject* parent, std::string 
         fill->gameObject(), "Caption", std::move(caption), TypeRole::Body, ColorToken::OnAccent, TextAlignment::Center);
     label->SetFontStyle(Platform::UI::FontStyle::Bold);
     Stretch(label->gameObject());
-    return fill->gameObject()->AddComponent<Common::Buttons::CustomButton>();
+    return fill->gameObject();
 }
 
 StatePanel AddStatePanel(

@@ -170,8 +170,16 @@ Button* AddIconButton(
     return MakeIconButtonObject(parent, std::move(name), sprite, colour)->AddComponent<Button>();
 }
 // A pill-shaped primary button in the accent colour with `caption`, `width` units wide.
-Common::Buttons::CustomButton* AddPrimaryButton(
+template <class Button = Common::Buttons::CustomButton>
+Button* AddPrimaryButton(
     Platform::Engine::GameObject* parent, std::string name, std::string caption, float width = 520);
+Platform::Engine::GameObject* MakePrimaryButtonObject(
+    Platform::Engine::GameObject* parent, std::string name, std::string caption, float width);
+template <class Button>
+Button* AddPrimaryButton(Platform::Engine::GameObject* parent, std::string name, std::string caption, float width)
+{
+    return MakePrimaryButtonObject(parent, std::move(name), std::move(caption), width)->AddComponent<Button>();
+}
 // A centred panel that fills `parent`: the icon, one line and, when `buttonCaption` is not empty, a button.
 StatePanel AddStatePanel(Platform::Engine::GameObject* parent, std::string name, std::string_view icon,
     std::string line, std::string buttonCaption = {});

@@ -139,7 +139,7 @@ using Platform::Tasks::WhenAll;
 
 // A membership filter carries at most this many values (the database's limit), so id lists are asked for
 // in groups of this size.
-constexpr int kIdsPerQuery = 30;
+constexpr int kIdsPerQuery = Filter::kMaxInValues;
 // The statistics reads keep at most this many group queries in flight, then pause before the next batch,
 // so a long period does not flood the database.
 constexpr std::size_t kStatsQueriesAtOnce = 8;
@@ -186,7 +186,7 @@ std::vector<Record> Records(const QuerySnapshot& snapshot)
     std::vector<Record> records;
     records.reserve(snapshot.Size());
     for (const auto& document : snapshot.Documents())
-        if (document.Exists()) records.push_back(FromDocument<Record>(document.GetData()));
+        if (document.Exists()) records.push_back(FromDocumentView<Record>(document.View()));
     return records;
 }
 
@@ -222,7 +222,7 @@ Task<Maybe<Record>> ReadById(
         Log::Info("No " + std::string(lowerNoun) + " found with ID: " + *id);
         co_return Maybe<Record>::None();
     }
-    auto record = FromDocument<Record>(snapshot.GetData());
+    auto record = FromDocumentView<Record>(snapshot.View());
     Log::Info(std::string(noun) + " with ID " + *id + " retrieved successfully.");
     co_return Maybe<Record>::From(std::move(record));
 }

@@ -16,7 +16,8 @@
 #include <vector>
 
 // Sections: the two frames every operation runs in (FanOut for a public operation, RunRegion for one
-// region), the bulk delete of one region, then the operations in the order of the interface.
+// region), the bulk delete of one region, the per-collection table, the three operations over it, then the
+// interface's operations in its order.
 
 namespace Common::Database {
 
@@ -211,210 +212,183 @@ std::optional<std::string> Missing(const std::optional<Record>& record, std::str
     return ProblemUnless(record.has_value(), Detail::ArgumentMissingMessage(argumentName));
 }
 
+// --- The per-collection table -------------------------------------------------------------------------------
+
+// How a deleted id is tested: the notifications' delete reports the argument-missing message, the others
+// "Id cannot be null or empty.".
+enum class IdTest { ArgumentMissing, NullOrEmpty };
+
+// Everything that differs between the collections: names, texts and fields. Public operations carry the
+// names the interface gives; regional operations the names their log lines and titles show.
+struct CollectionTexts {
+    std::string_view collection;
+    // "<noun> with ID <id> updated or added." and "... deleted successfully.".
+    std::string_view idLine;
+    // Add or update.
+    std::string_view writeOperation;
+    std::string_view writeRegion;
+    std::string_view writeError;
+    std::string_view argumentName;
+    // Delete (none for the statistics).
+    std::string_view deleteOperation {};
+    std::string_view deleteRegion {};
+    std::string_view deleteError {};
+    TitleEnd deleteTitleEnd { TitleEnd::WithoutFullStop };
+    IdTest deleteIdTest { IdTest::NullOrEmpty };
+    // Bulk delete (none for the statistics).
+    std::string_view bulkOperation {};
+    std::string_view bulkRegion {};
+    std::string_view bulkError {};
+    std::string_view timeField {};
+    std::string_view word {};
+};
+
+template <class Record>
+constexpr CollectionTexts kTexts {};
+
+template <>
+constexpr CollectionTexts kTexts<Notification> { Collections::Notifications, "Notification with ID ",
+    "AddOrUpdateNotificationAsync", "AddOrUpdateNotificationInternalAsync", "Error adding notification: ",
+    "notification", "DeleteNotificationAsync", "DeleteNotificationInternalAsync", "Error removing notification: ",
+    TitleEnd::WithFullStop, IdTest::ArgumentMissing, "DeleteNotificationsBulkAsync",
+    "DeleteNotificationsBulkInternalAsync", "Error deleting notifications in batches: ",
+    StoredFields::UniversalDateTime, "notifications" };
+
+template <>
+constexpr CollectionTexts kTexts<Match> { Collections::Matches, "Match with ID ", "AddOrUpdateMatchAsync",
+    "AddOrUpdateMatchInternalAsync", "Error adding match: ", "match", "DeleteMatchAsync", "DeleteMatchInternalAsync",
+    "Error deleting match: ", TitleEnd::WithoutFullStop, IdTest::NullOrEmpty, "DeleteMatchesBulkAsync",
+    "DeleteMatchesBulkInternalAsync", "Error deleting matches: ", StoredFields::UniversalDateTime, "matches" };
+
+template <>
+constexpr CollectionTexts kTexts<Ticket> { Collections::Tickets, "Ticket with ID ", "AddOrUpdateTicketAsync",
+    "AddOrUpdateTicketInternalAsync", "Error adding ticket: ", "ticket", "DeleteTicketAsync",
+    "DeleteTicketInternalAsync", "Error deleting ticket: ", TitleEnd::WithoutFullStop, IdTest::NullOrEmpty,
+    "DeleteTicketsBulkAsync", "DeleteTicketsBulkInternalAsync", "Error deleting tickets: ", StoredFields::PeriodEndUtc,
+    "tickets" };
+
+// The statistics go to the read database only, and both share one error prefix.
+template <>
+constexpr CollectionTexts kTexts<DailyStats> { Collections::MatchesStats, "DailyStats with ID ",
+    "AddOrUpdateMatchesStatsAsync", "AddOrUpdateMatchStatsInternalAsync", "Error adding match stats: ", "stats" };
+
+template <>
+constexpr CollectionTexts kTexts<DailyTicketStats> { Collections::TicketsStats, "Ticket Stats with ID ",
+    "AddOrUpdateTicketsStatsAsync", "AddOrUpdateTicketStatsInternalAsync", "Error adding match stats: ", "stats" };
+
+// --- The three operations, for any collection of the table -------------------------------------------------
+
+template <class Record>
+Platform::Tasks::Task<PlainResult> AddOrUpdate(
+    const std::optional<Record>& record, CancellationToken token, std::vector<DatabaseModel> databases)
+{
+    constexpr const CollectionTexts& texts = kTexts<Record>;
+    FanOutTexts fanOut { std::string(texts.writeOperation),
+        std::string(texts.idLine) + IdText(record) + " updated or added.", std::string(texts.writeError) };
+    return FanOut(std::move(fanOut), token, Missing(record, texts.argumentName), std::move(databases),
+        [record, token](const DatabaseModel& database) {
+            return MergeInRegion(std::string(kTexts<Record>.writeRegion), TitleEnd::WithoutFullStop, database,
+                kTexts<Record>.collection, *record, token);
+        });
+}
+
+template <class Record>
+Platform::Tasks::Task<PlainResult> Delete(const std::optional<std::string>& id, CancellationToken token)
+{
+    constexpr const CollectionTexts& texts = kTexts<Record>;
+    FanOutTexts fanOut { std::string(texts.deleteOperation),
+        std::string(texts.idLine) + id.value_or("") + " deleted successfully.", std::string(texts.deleteError) };
+    auto badId = texts.deleteIdTest == IdTest::ArgumentMissing
+        ? ProblemUnless(id && !id->empty(), Detail::ArgumentMissingMessage("id"))
+        : BadDeleteId(id);
+    return FanOut(std::move(fanOut), token, std::move(badId), AllRegions(), [id, token](const DatabaseModel& database) {
+        return DeleteInRegion(std::string(kTexts<Record>.deleteRegion), kTexts<Record>.deleteTitleEnd, database,
+            kTexts<Record>.collection, *id, token);
+    });
+}
+
+template <class Record>
+Platform::Tasks::Task<PlainResult> DeleteBulk(std::int32_t days, CancellationToken token)
+{
+    constexpr const CollectionTexts& texts = kTexts<Record>;
+    FanOutTexts fanOut { std::string(texts.bulkOperation), "", std::string(texts.bulkError) };
+    return FanOut(std::move(fanOut), token, BadAge(days), AllRegions(), [days, token](const DatabaseModel& database) {
+        constexpr const CollectionTexts& t = kTexts<Record>;
+        return DeleteBulkInRegion(
+            std::string(t.bulkRegion), database, { t.collection, t.timeField, t.word }, days, token);
+    });
+}
+
 } // namespace
 
-// --- Notifications ------------------------------------------------------------------------------------------
+// --- The interface's operations -----------------------------------------------------------------------------
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateNotificationAsync(
     const std::optional<Notification>& notification, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateNotificationAsync",
-        "Notification with ID " + IdText(notification) + " updated or added.", "Error adding notification: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(notification, "notification"), AllRegions(),
-        [notification, cancellationToken](const DatabaseModel& database) {
-            return AddOrUpdateNotificationInternalAsync(database, *notification, cancellationToken);
-        });
+    return AddOrUpdate(notification, cancellationToken, AllRegions());
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteNotificationAsync(
     const std::optional<std::string>& id, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteNotificationAsync", "Notification with ID " + id.value_or("") + " deleted successfully.",
-        "Error removing notification: " };
-    return FanOut(std::move(texts), cancellationToken,
-        ProblemUnless(id && !id->empty(), Detail::ArgumentMissingMessage("id")), AllRegions(),
-        [id, cancellationToken](const DatabaseModel& database) {
-            return DeleteNotificationInternalAsync(database, *id, cancellationToken);
-        });
+    return Delete<Notification>(id, cancellationToken);
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteNotificationsBulkAsync(
     std::int32_t days, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteNotificationsBulkAsync", "", "Error deleting notifications in batches: " };
-    return FanOut(std::move(texts), cancellationToken, BadAge(days), AllRegions(),
-        [days, cancellationToken](const DatabaseModel& database) {
-            return DeleteNotificationsBulkInternalAsync(database, days, cancellationToken);
-        });
+    return DeleteBulk<Notification>(days, cancellationToken);
 }
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::AddOrUpdateNotificationInternalAsync(
-    DatabaseModel database, Notification notification, CancellationToken cancellationToken)
-{
-    return MergeInRegion("AddOrUpdateNotificationInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::Notifications, notification, cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteNotificationInternalAsync(
-    DatabaseModel database, std::string id, CancellationToken cancellationToken)
-{
-    return DeleteInRegion("DeleteNotificationInternalAsync", TitleEnd::WithFullStop, std::move(database),
-        Collections::Notifications, std::move(id), cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteNotificationsBulkInternalAsync(
-    DatabaseModel database, std::int32_t days, CancellationToken cancellationToken)
-{
-    return DeleteBulkInRegion("DeleteNotificationsBulkInternalAsync", std::move(database),
-        { Collections::Notifications, StoredFields::UniversalDateTime, "notifications" }, days, cancellationToken);
-}
-
-// --- Matches ------------------------------------------------------------------------------------------------
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateMatchAsync(
     const std::optional<Match>& match, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateMatchAsync", "Match with ID " + IdText(match) + " updated or added.",
-        "Error adding match: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(match, "match"), AllRegions(),
-        [match, cancellationToken](const DatabaseModel& database) {
-            return AddOrUpdateMatchInternalAsync(database, *match, cancellationToken);
-        });
+    return AddOrUpdate(match, cancellationToken, AllRegions());
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteMatchAsync(
     const std::optional<std::string>& id, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteMatchAsync", "Match with ID " + id.value_or("") + " deleted successfully.",
-        "Error deleting match: " };
-    return FanOut(std::move(texts), cancellationToken, BadDeleteId(id), AllRegions(),
-        [id, cancellationToken](
-            const DatabaseModel& database) { return DeleteMatchInternalAsync(database, *id, cancellationToken); });
+    return Delete<Match>(id, cancellationToken);
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteMatchesBulkAsync(
     std::int32_t days, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteMatchesBulkAsync", "", "Error deleting matches: " };
-    return FanOut(std::move(texts), cancellationToken, BadAge(days), AllRegions(),
-        [days, cancellationToken](const DatabaseModel& database) {
-            return DeleteMatchesBulkInternalAsync(database, days, cancellationToken);
-        });
+    return DeleteBulk<Match>(days, cancellationToken);
 }
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::AddOrUpdateMatchInternalAsync(
-    DatabaseModel database, Match match, CancellationToken cancellationToken)
-{
-    return MergeInRegion("AddOrUpdateMatchInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::Matches, match, cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteMatchInternalAsync(
-    DatabaseModel database, std::string id, CancellationToken cancellationToken)
-{
-    return DeleteInRegion("DeleteMatchInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::Matches, std::move(id), cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteMatchesBulkInternalAsync(
-    DatabaseModel database, std::int32_t days, CancellationToken cancellationToken)
-{
-    return DeleteBulkInRegion("DeleteMatchesBulkInternalAsync", std::move(database),
-        { Collections::Matches, StoredFields::UniversalDateTime, "matches" }, days, cancellationToken);
-}
-
-// --- Tickets ------------------------------------------------------------------------------------------------
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateTicketAsync(
     const std::optional<Ticket>& ticket, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateTicketAsync", "Ticket with ID " + IdText(ticket) + " updated or added.",
-        "Error adding ticket: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(ticket, "ticket"), AllRegions(),
-        [ticket, cancellationToken](const DatabaseModel& database) {
-            return AddOrUpdateTicketInternalAsync(database, *ticket, cancellationToken);
-        });
+    return AddOrUpdate(ticket, cancellationToken, AllRegions());
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteTicketAsync(
     const std::optional<std::string>& id, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteTicketAsync", "Ticket with ID " + id.value_or("") + " deleted successfully.",
-        "Error deleting ticket: " };
-    return FanOut(std::move(texts), cancellationToken, BadDeleteId(id), AllRegions(),
-        [id, cancellationToken](
-            const DatabaseModel& database) { return DeleteTicketInternalAsync(database, *id, cancellationToken); });
+    return Delete<Ticket>(id, cancellationToken);
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::DeleteTicketsBulkAsync(
     std::int32_t days, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "DeleteTicketsBulkAsync", "", "Error deleting tickets: " };
-    return FanOut(std::move(texts), cancellationToken, BadAge(days), AllRegions(),
-        [days, cancellationToken](const DatabaseModel& database) {
-            return DeleteTicketsBulkInternalAsync(database, days, cancellationToken);
-        });
+    return DeleteBulk<Ticket>(days, cancellationToken);
 }
 
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::AddOrUpdateTicketInternalAsync(
-    DatabaseModel database, Ticket ticket, CancellationToken cancellationToken)
-{
-    return MergeInRegion("AddOrUpdateTicketInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::Tickets, ticket, cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteTicketInternalAsync(
-    DatabaseModel database, std::string id, CancellationToken cancellationToken)
-{
-    return DeleteInRegion("DeleteTicketInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::Tickets, std::move(id), cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::DeleteTicketsBulkInternalAsync(
-    DatabaseModel database, std::int32_t days, CancellationToken cancellationToken)
-{
-    return DeleteBulkInRegion("DeleteTicketsBulkInternalAsync", std::move(database),
-        { Collections::Tickets, StoredFields::PeriodEndUtc, "tickets" }, days, cancellationToken);
-}
-
-// --- Daily statistics ---------------------------------------------------------------------------------------
-// The same frame as the fan-out, over the one read database of the moment of the call: its failure is
-// returned unchanged, and both operations share one error prefix.
-
+// The statistics: the same frame over the one read database of the moment of the call, whose failure is
+// returned unchanged.
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateMatchesStatsAsync(
     const std::optional<DailyStats>& stats, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateMatchesStatsAsync", "DailyStats with ID " + IdText(stats) + " updated or added.",
-        "Error adding match stats: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"), { Databases::ReadDatabase() },
-        [stats, cancellationToken](const DatabaseModel& database) {
-            return AddOrUpdateMatchStatsInternalAsync(database, *stats, cancellationToken);
-        });
+    return AddOrUpdate(stats, cancellationToken, { Databases::ReadDatabase() });
 }
 
 WriteFirestoreRepository::Task WriteFirestoreRepository::AddOrUpdateTicketsStatsAsync(
     const std::optional<DailyTicketStats>& stats, CancellationToken cancellationToken) const
 {
-    FanOutTexts texts { "AddOrUpdateTicketsStatsAsync", "Ticket Stats with ID " + IdText(stats) + " updated or added.",
-        "Error adding match stats: " };
-    return FanOut(std::move(texts), cancellationToken, Missing(stats, "stats"), { Databases::ReadDatabase() },
-        [stats, cancellationToken](const DatabaseModel& database) {
-            return AddOrUpdateTicketStatsInternalAsync(database, *stats, cancellationToken);
-        });
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::AddOrUpdateMatchStatsInternalAsync(
-    DatabaseModel database, DailyStats stats, CancellationToken cancellationToken)
-{
-    return MergeInRegion("AddOrUpdateMatchStatsInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::MatchesStats, stats, cancellationToken);
-}
-
-WriteFirestoreRepository::RegionTask WriteFirestoreRepository::AddOrUpdateTicketStatsInternalAsync(
-    DatabaseModel database, DailyTicketStats stats, CancellationToken cancellationToken)
-{
-    return MergeInRegion("AddOrUpdateTicketStatsInternalAsync", TitleEnd::WithoutFullStop, std::move(database),
-        Collections::TicketsStats, stats, cancellationToken);
+    return AddOrUpdate(stats, cancellationToken, { Databases::ReadDatabase() });
 }
 
 } // namespace Common::Database

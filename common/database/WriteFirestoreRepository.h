@@ -8,12 +8,21 @@
 // writes to the same document land in whichever order the databases receive them). A call owns everything
 // it needs, so it runs to its end even when the repository is destroyed before it.
 //
-// Each public operation runs one regional operation per database (the ...InternalAsync members below),
-// started in the order of DatabaseUtils::Databases::Available, each one reaching its database call before
-// the next starts, and awaits them all. A regional operation never throws; it yields a Result carrying its
-// database, or one Error titled with its own name and the region, after logging:
+// Each public operation runs one regional operation per database, started in the order of
+// DatabaseUtils::Databases::Available, each one reaching its database call before the next starts, and
+// awaits them all. One template per kind of operation (add or update, delete, bulk delete) serves every
+// collection from a small table per record type (the source's CollectionTexts): its collection, the names
+// of its regional operations (AddOrUpdateMatchInternalAsync, DeleteMatchInternalAsync,
+// DeleteMatchesBulkInternalAsync, ...) and its texts. A regional operation never throws; it yields a Result
+// carrying its database, or one Error titled with its own name and the region, after logging:
 //   "<Region operation> - Canceled on region <Region>." (information), or
 //   "<Region operation> - Error on region <Region>: <message>" (error).
+//
+// Known and kept: a fan-out to the seven databases is not atomic across them. Each database applies its
+// write whole or not at all, but nothing spans databases: a failure, or the process being killed between
+// two regions' commits, leaves some regions with the change and others without it until the next write
+// (a bulk delete can likewise stop after some pages of some regions). The caller sees the first failed
+// region's error and may simply write again.
 
 #include "common/database/abstractions/IWriteFirestoreRepository.h"
 #include "common/database/utility/DatabaseModel.h"
@@ -48,43 +57,6 @@ public:
         const std::optional<Domain::DailyStats>& stats, CancellationToken cancellationToken) const override;
     Task AddOrUpdateTicketsStatsAsync(
         const std::optional<Domain::DailyTicketStats>& stats, CancellationToken cancellationToken) const override;
-
-private:
-    using RegionResult = BrimwoodFramework::Utility::Functional::Result::Result<Utility::DatabaseModel>;
-    using RegionTask = Platform::Tasks::Task<RegionResult>;
-
-    // --- One region each ---
-    // Set with merge, or delete, of one document. The titles of the deletes of matches and tickets and of
-    // the writes have no final full stop; that of the notification delete has one.
-    static RegionTask AddOrUpdateNotificationInternalAsync(
-        Utility::DatabaseModel database, Domain::Notification notification, CancellationToken cancellationToken);
-    static RegionTask DeleteNotificationInternalAsync(
-        Utility::DatabaseModel database, std::string id, CancellationToken cancellationToken);
-    static RegionTask AddOrUpdateMatchInternalAsync(
-        Utility::DatabaseModel database, Domain::Match match, CancellationToken cancellationToken);
-    static RegionTask DeleteMatchInternalAsync(
-        Utility::DatabaseModel database, std::string id, CancellationToken cancellationToken);
-    static RegionTask AddOrUpdateTicketInternalAsync(
-        Utility::DatabaseModel database, Domain::Ticket ticket, CancellationToken cancellationToken);
-    static RegionTask DeleteTicketInternalAsync(
-        Utility::DatabaseModel database, std::string id, CancellationToken cancellationToken);
-
-    // Pages of 150 documents older than the threshold, each deleted in one batch; the token is tested
-    // before each page. On success the region logs
-    //   "Deleted <count> <matches|notifications|tickets> older than <threshold> in batches from <Region>."
-    // A failure keeps the pages deleted before it and logs no count. Titles end with a full stop.
-    static RegionTask DeleteNotificationsBulkInternalAsync(
-        Utility::DatabaseModel database, std::int32_t days, CancellationToken cancellationToken);
-    static RegionTask DeleteMatchesBulkInternalAsync(
-        Utility::DatabaseModel database, std::int32_t days, CancellationToken cancellationToken);
-    static RegionTask DeleteTicketsBulkInternalAsync(
-        Utility::DatabaseModel database, std::int32_t days, CancellationToken cancellationToken);
-
-    // Set with merge of the day's document; titles without a final full stop.
-    static RegionTask AddOrUpdateMatchStatsInternalAsync(
-        Utility::DatabaseModel database, Domain::DailyStats stats, CancellationToken cancellationToken);
-    static RegionTask AddOrUpdateTicketStatsInternalAsync(
-        Utility::DatabaseModel database, Domain::DailyTicketStats stats, CancellationToken cancellationToken);
 };
 
 } // namespace Common::Database

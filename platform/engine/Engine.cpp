@@ -8,6 +8,8 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -28,6 +30,7 @@ struct System {
 struct World {
     std::thread::id mainThread { std::this_thread::get_id() };
     std::mutex postMutex;
+    std::condition_variable postedWork;
     std::deque<std::function<void()>> posted;
     std::vector<System> systems;
     // Reset-only hooks, with ids from the same counter as the systems so the two run in registration order.
@@ -159,8 +162,19 @@ bool Engine::InFrame() { return world().inFrame; }
 void Engine::Post(std::function<void()> work)
 {
     auto& w = world();
-    std::lock_guard lock(w.postMutex);
-    w.posted.push_back(std::move(work));
+    {
+        std::lock_guard lock(w.postMutex);
+        w.posted.push_back(std::move(work));
+    }
+    w.postedWork.notify_one();
+}
+
+bool Engine::WaitForPosted(double maxSeconds)
+{
+    auto& w = world();
+    std::unique_lock lock(w.postMutex);
+    auto timeout = std::chrono::duration<double>(maxSeconds > 0 ? maxSeconds : 0);
+    return w.postedWork.wait_for(lock, timeout, [&] { return !w.posted.empty(); });
 }
 
 void Engine::DrainPosted()

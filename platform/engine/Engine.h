@@ -41,6 +41,10 @@ public:
     static void Post(std::function<void()> work);
     // Runs the queued work now (main thread only), including work queued while draining.
     static void DrainPosted();
+    // Blocks the main thread until work is queued (returns at once when some is) or `maxSeconds` of wall
+    // time have passed; returns whether work is queued. Lets a loop that waits for another thread's answer
+    // sleep instead of running empty frames.
+    static bool WaitForPosted(double maxSeconds);
     static bool IsMainThread();
 
     // Systems ----------------------------------------------------------------------------------------------

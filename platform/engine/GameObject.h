@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Platform::Engine {
@@ -62,7 +64,7 @@ public:
     T* GetComponent() const
     {
         for (auto& component : componentList)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) return typed;
+            if (IsA<T>(*component) && !component->IsDestroyed()) return dynamic_cast<T*>(component.get());
         return nullptr;
     }
     template <class T>
@@ -70,8 +72,7 @@ public:
     {
         std::vector<T*> out;
         for (auto& component : componentList)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed())
-                out.push_back(typed);
+            if (IsA<T>(*component) && !component->IsDestroyed()) out.push_back(dynamic_cast<T*>(component.get()));
         return out;
     }
     // Depth-first from this object; inactive descendants only when asked.
@@ -104,6 +105,20 @@ public:
     void VisitTree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
 
 private:
+    // Whether a component is a T. The answer is the same for every object of one dynamic type, so it is kept
+    // per type: the renderer and the layout ask many times per frame, and a failed dynamic_cast is slow.
+    template <class T>
+    static bool IsA(const Component& component)
+    {
+        static std::vector<std::pair<const std::type_info*, bool>> known;
+        const std::type_info* type = &typeid(component);
+        for (const auto& [seen, is] : known)
+            if (seen == type) return is;
+        bool is = dynamic_cast<const T*>(&component) != nullptr;
+        known.emplace_back(type, is);
+        return is;
+    }
+
     friend class Object;
     friend class Component;
     friend class Scene;

@@ -43,17 +43,45 @@ void BoxPass(std::uint8_t* samples, int count, int step, int radius, std::vector
     }
 }
 
+// One box pass down every column at once, row by row, so memory is read in order: a running sum per column.
+void ColumnPass(std::uint8_t* data, int width, int height, int stride, int radius, std::vector<std::uint8_t>& copy,
+    std::vector<int>& sums)
+{
+    copy.assign(data, data + std::ptrdiff_t(height - 1) * stride + width);
+    sums.assign(std::size_t(width), 0);
+    auto row = [&](int y) { return copy.data() + std::ptrdiff_t(y) * stride; };
+    int boxWidth = 2 * radius + 1;
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const std::uint8_t* in = row(y);
+        for (int x = 0; x < width; ++x) sums[std::size_t(x)] += in[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = data + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < width; ++x) out[x] = std::uint8_t((sums[std::size_t(x)] + boxWidth / 2) / boxWidth);
+        int entering = y + radius + 1, leaving = y - radius;
+        if (entering < height) {
+            const std::uint8_t* in = row(entering);
+            for (int x = 0; x < width; ++x) sums[std::size_t(x)] += in[x];
+        }
+        if (leaving >= 0) {
+            const std::uint8_t* in = row(leaving);
+            for (int x = 0; x < width; ++x) sums[std::size_t(x)] -= in[x];
+        }
+    }
+}
+
 } // namespace
 
 void BlurAlpha(std::uint8_t* data, int width, int height, int stride, double sigma)
 {
     if (!(sigma >= 0.5) || width <= 0 || height <= 0) return;
     std::vector<std::uint8_t> scratch;
+    std::vector<int> sums;
     for (int boxWidth : BoxWidths(sigma)) {
         int radius = (boxWidth - 1) / 2;
         if (radius <= 0) continue;
         for (int y = 0; y < height; ++y) BoxPass(data + std::ptrdiff_t(y) * stride, width, 1, radius, scratch);
-        for (int x = 0; x < width; ++x) BoxPass(data + x, height, stride, radius, scratch);
+        ColumnPass(data, width, height, stride, radius, scratch, sums);
     }
 }
 

@@ -182,6 +182,37 @@ DeviceBox DeviceBounds(cairo_t* cr, const Rect& rect, double margin, double clip
     return box;
 }
 
+DeviceBox CoveredPixels(cairo_t* cr, const Rect& rect)
+{
+    double xs[4] = { rect.X, rect.Right(), rect.Right(), rect.X }, ys[4] = { rect.Y, rect.Y, rect.Bottom(), rect.Bottom() };
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        x1 = std::max(x1, xs[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    // Far outside any image: nothing to draw (and no overflow in the conversion).
+    if (!(x1 > x0 && y1 > y0) || x0 < -1e7 || y0 < -1e7 || x1 > 1e7 || y1 > 1e7) return {};
+    DeviceBox box;
+    box.X = int(std::floor(x0));
+    box.Y = int(std::floor(y0));
+    box.Width = int(std::ceil(x1)) - box.X;
+    box.Height = int(std::ceil(y1)) - box.Y;
+    return box;
+}
+
+void ClipToPixels(cairo_t* cr, const DeviceBox& box)
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, box.X, box.Y, std::max(0, box.Width), std::max(0, box.Height));
+    cairo_restore(cr);
+    cairo_clip(cr);
+}
+
 Offscreen::Offscreen(cairo_t* parent, DeviceBox box, cairo_format_t format)
     : box(box)
 {

@@ -35,6 +35,12 @@ struct DeviceBox {
 // grown by `clipMargin` device pixels (a blur needs what lies just outside the clip).
 DeviceBox DeviceBounds(cairo_t* cr, const Rect& rect, double margin, double clipMargin = 0);
 
+// The device pixels `rect` covers (whole pixels, outward), whatever the clip; empty far outside any image.
+DeviceBox CoveredPixels(cairo_t* cr, const Rect& rect);
+
+// Intersects the clip with whole device pixels.
+void ClipToPixels(cairo_t* cr, const DeviceBox& box);
+
 // A scratch surface over `box` in device space, with a context that maps user units as the parent's does, so
 // the same drawing calls land on the same pixels. Painted back with an identity transform, it lines up
 // exactly: no resampling.

@@ -45,6 +45,12 @@ Color32 StraightColor(std::uint32_t word)
         Unpremultiply(std::uint8_t(word), a), a };
 }
 
+std::uint64_t Image::NextContentId()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Image::SurfaceDeleter::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
 Image::Image(cairo_surface_t* owned)
@@ -220,6 +226,7 @@ const std::uint8_t* Image::Data() const
 std::uint8_t* Image::MutableData()
 {
     if (!surface) return nullptr;
+    contentId = NextContentId();
     Flush();
     return cairo_image_surface_get_data(surface.get());
 }
@@ -233,6 +240,7 @@ void Image::Flush() const
 
 void Image::MarkDirty()
 {
+    contentId = NextContentId();
     if (surface) cairo_surface_mark_dirty(surface.get());
 }
 

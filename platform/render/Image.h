@@ -96,6 +96,10 @@ public:
     int Stride() const;
     void Flush() const;
     void MarkDirty();
+    // Tells these pixels apart from every other picture's and from their own earlier states: it changes with
+    // every change through this class, MutableData, MarkDirty or a Painter drawing into the image. Caches of
+    // drawn images key on it.
+    std::uint64_t ContentId() const { return contentId; }
 
 private:
     struct SurfaceDeleter {
@@ -103,7 +107,10 @@ private:
     };
     explicit Image(cairo_surface_t* owned);
 
+    static std::uint64_t NextContentId();
+
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+    std::uint64_t contentId { NextContentId() };
 };
 
 // Straight <-> premultiplied ARGB32 words, shared by the codecs and the pixel accessors.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace Platform::Render {
 
@@ -58,22 +59,121 @@ Painter::~Painter()
     while (!scopes.empty()) CloseTop();
     cairo_destroy(cr);
     target.Flush();
+    target.MarkDirty();
 }
 
-Painter::StateGuard Painter::Save() { return Open({ 0, ScopeKind::Save, 1, {} }); }
+Painter::StateGuard Painter::Save() { return Open(MakeScope(ScopeKind::Save)); }
 
 Painter::StateGuard Painter::PushGroup(float alpha)
 {
-    return Open({ 0, ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f, {} });
+    return Open(MakeScope(ScopeKind::Group, std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f));
 }
 
-Painter::StateGuard Painter::PushShadow(const Rect& bounds, const ShadowStyle& shadow)
+namespace {
+
+// Blurred shapes kept by content key, most recently used first.
+struct KeptShape {
+    cairo_surface_t* Mask { nullptr };
+    // Where the mask's top-left pixel lies, from the whole-pixel origin of the shadow's bounds.
+    int OffsetX { 0 }, OffsetY { 0 };
+    std::size_t Bytes { 0 };
+};
+
+template <class Key>
+class ShapeCache {
+public:
+    static constexpr std::size_t Budget = 32u << 20;
+
+    ~ShapeCache()
+    {
+        for (auto& [key, shape] : shapes) cairo_surface_destroy(shape.Mask);
+    }
+
+    const KeptShape* Find(const Key& key)
+    {
+        for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+            if (!(it->first == key)) continue;
+            shapes.splice(shapes.begin(), shapes, it);
+            return &shapes.front().second;
+        }
+        return nullptr;
+    }
+
+    void Add(const Key& key, KeptShape shape)
+    {
+        bytes += shape.Bytes;
+        shapes.emplace_front(key, shape);
+        while (bytes > Budget && shapes.size() > 1) {
+            bytes -= shapes.back().second.Bytes;
+            cairo_surface_destroy(shapes.back().second.Mask);
+            shapes.pop_back();
+        }
+    }
+
+private:
+    std::list<std::pair<Key, KeptShape>> shapes;
+    std::size_t bytes { 0 };
+};
+
+template <class Key>
+ShapeCache<Key>& Shapes()
 {
-    StateGuard guard = Open({ 0, ScopeKind::Shadow, 1, shadow });
-    // Only the content is clipped here (to keep the layer small); its shadow is drawn after this clip is gone.
-    cairo_rectangle(cr, bounds.X - 2, bounds.Y - 2, bounds.Width + 4, bounds.Height + 4);
-    cairo_clip(cr);
-    cairo_push_group(cr);
+    static ShapeCache<Key> cache;
+    return cache;
+}
+
+} // namespace
+
+using Detail::ClipToPixels;
+using Detail::CoveredPixels;
+
+Painter::StateGuard Painter::PushShadow(
+    const Rect& bounds, const ShadowStyle& shadow, std::optional<std::uint64_t> contentKey)
+{
+    Rect area = bounds.Grown(2);
+    DeviceBox box = CoveredPixels(cr, area);
+    double ox = area.X, oy = area.Y;
+    cairo_user_to_device(cr, &ox, &oy);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    ShadowKey key { contentKey.value_or(0), area.Width, area.Height, matrix.xx, matrix.yx, matrix.xy, matrix.yy,
+        ox - std::floor(ox), oy - std::floor(oy), std::max(0.0f, shadow.Blur) };
+    int originX = std::isfinite(ox) ? int(std::clamp(std::floor(ox), -1e7, 1e7)) : 0;
+    int originY = std::isfinite(oy) ? int(std::clamp(std::floor(oy), -1e7, 1e7)) : 0;
+
+    const KeptShape* kept = contentKey ? Shapes<ShadowKey>().Find(key) : nullptr;
+    if (kept) {
+        if (shadow.Color.a > 0) {
+            double dx = shadow.Offset.X, dy = shadow.Offset.Y;
+            cairo_user_to_device_distance(cr, &dx, &dy);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            Detail::SetSourceColor(cr, shadow.Color);
+            cairo_mask_surface(cr, kept->Mask, originX + kept->OffsetX + dx, originY + kept->OffsetY + dy);
+            cairo_restore(cr);
+        }
+        StateGuard guard = Open(MakeScope(ScopeKind::Save));
+        ClipToPixels(cr, box);
+        return guard;
+    }
+
+    auto layer = box.IsEmpty() ? nullptr : std::make_shared<Offscreen>(cr, box, CAIRO_FORMAT_ARGB32);
+    if (!layer || !layer->IsValid()) {
+        // Nothing to draw into (empty or far too large): the content is drawn as it is, without its shadow.
+        StateGuard guard = Open(MakeScope(ScopeKind::Save));
+        ClipToPixels(cr, box);
+        return guard;
+    }
+    Scope scope = MakeScope(ScopeKind::Shadow);
+    scope.Shadow = shadow;
+    scope.Layer = std::move(layer);
+    scope.Outer = cr;
+    scope.Keep = contentKey.has_value();
+    scope.Key = key;
+    scope.OriginX = originX;
+    scope.OriginY = originY;
+    StateGuard guard = Open(std::move(scope));
+    cr = scopes.back().Layer->Context();
     return guard;
 }
 
@@ -111,49 +211,57 @@ void Painter::CloseTop()
         cairo_paint_with_alpha(cr, scope.Alpha);
         break;
     case ScopeKind::Shadow:
-        FinishShadow(scope.Shadow);
+        FinishShadow(scope);
         break;
     }
 }
 
-// The group holds the content. Its alpha, blurred and moved, is painted in the shadow colour, then the content
+// The layer holds the content. Its alpha, blurred and moved, is painted in the shadow colour, then the content
 // goes on top.
-void Painter::FinishShadow(const ShadowStyle& shadow)
+void Painter::FinishShadow(const Scope& scope)
 {
-    cairo_pattern_t* content = cairo_pop_group(cr);
+    const ShadowStyle& shadow = scope.Shadow;
+    cr = scope.Outer;
     cairo_restore(cr);
-    cairo_surface_t* group = nullptr;
-    if (shadow.Color.a > 0 && cairo_pattern_get_surface(content, &group) == CAIRO_STATUS_SUCCESS &&
-        cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
-        cairo_surface_flush(group);
-        double scale = Detail::DeviceScale(cr);
-        double sigma = std::max(0.0f, shadow.Blur) * scale / 2;
-        int margin = int(ShadowReach(sigma));
-        double originX = 0, originY = 0;
-        cairo_surface_get_device_offset(group, &originX, &originY);
-        int width = cairo_image_surface_get_width(group), height = cairo_image_surface_get_height(group);
-        DeviceBox box { int(-originX) - margin, int(-originY) - margin, width + 2 * margin, height + 2 * margin };
-        Offscreen mask(cr, box, CAIRO_FORMAT_A8);
-        if (mask.IsValid() && width > 0 && height > 0) {
-            mask.Finish();
-            unsigned char* out = cairo_image_surface_get_data(mask.Surface());
-            int outStride = cairo_image_surface_get_stride(mask.Surface());
-            const unsigned char* in = cairo_image_surface_get_data(group);
-            int inStride = cairo_image_surface_get_stride(group);
-            for (int y = 0; y < height; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * inStride);
-                unsigned char* target = out + std::ptrdiff_t(y + margin) * outStride + margin;
-                for (int x = 0; x < width; ++x) target[x] = std::uint8_t(row[x] >> 24);
-            }
-            Detail::BlurAlpha(out, box.Width, box.Height, outStride, sigma);
+    Offscreen& layer = *scope.Layer;
+    layer.Finish();
+    double scale = Detail::DeviceScale(cr);
+    double sigma = std::max(0.0f, shadow.Blur) * scale / 2;
+    int margin = int(ShadowReach(sigma));
+    DeviceBox inner = layer.Box();
+    DeviceBox box { inner.X - margin, inner.Y - margin, inner.Width + 2 * margin, inner.Height + 2 * margin };
+    // The mask is made without the clip, so it is the same wherever it is painted later.
+    cairo_surface_t* maskSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, box.Width, box.Height);
+    if (cairo_surface_status(maskSurface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(maskSurface);
+        unsigned char* out = cairo_image_surface_get_data(maskSurface);
+        int outStride = cairo_image_surface_get_stride(maskSurface);
+        const unsigned char* in = cairo_image_surface_get_data(layer.Surface());
+        int inStride = cairo_image_surface_get_stride(layer.Surface());
+        for (int y = 0; y < inner.Height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * inStride);
+            unsigned char* target = out + std::ptrdiff_t(y + margin) * outStride + margin;
+            for (int x = 0; x < inner.Width; ++x) target[x] = std::uint8_t(row[x] >> 24);
+        }
+        Detail::BlurAlpha(out, box.Width, box.Height, outStride, sigma);
+        cairo_surface_mark_dirty(maskSurface);
+        if (shadow.Color.a > 0) {
             double dx = shadow.Offset.X, dy = shadow.Offset.Y;
             cairo_user_to_device_distance(cr, &dx, &dy);
-            mask.MaskOnto(cr, shadow.Color, dx, dy);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            Detail::SetSourceColor(cr, shadow.Color);
+            cairo_mask_surface(cr, maskSurface, box.X + dx, box.Y + dy);
+            cairo_restore(cr);
+        }
+        if (scope.Keep) {
+            Shapes<ShadowKey>().Add(scope.Key,
+                { cairo_surface_reference(maskSurface), box.X - scope.OriginX, box.Y - scope.OriginY,
+                    std::size_t(cairo_image_surface_get_stride(maskSurface)) * std::size_t(box.Height) });
         }
     }
-    cairo_set_source(cr, content);
-    cairo_paint(cr);
-    cairo_pattern_destroy(content);
+    cairo_surface_destroy(maskSurface);
+    layer.PaintOnto(cr, 1);
 }
 
 // --- Transforms and clips
@@ -207,12 +315,22 @@ void Painter::FillRect(const Rect& rect, const Brush& brush) { FillRoundedRect(r
 void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, const Brush& brush)
 {
     if (rect.IsEmpty() || brush.IsInvisible()) return;
-    cairo_pattern_t* pattern = Detail::CreatePattern(brush, rect);
-    if (!pattern) return;
+    // One colour needs no pattern object of its own.
+    std::optional<Engine::Color> solid = brush.SolidColor();
+    cairo_pattern_t* pattern = solid ? nullptr : Detail::CreatePattern(brush, rect);
+    if (!solid && !pattern) return;
     Detail::AddShapePath(cr, rect, radii);
-    cairo_set_source(cr, pattern);
+    if (solid)
+        Detail::SetSourceColor(cr, *solid);
+    else
+        cairo_set_source(cr, pattern);
+    // Corners flattened to a quarter of a device pixel are indistinguishable once anti-aliased, and take far
+    // fewer edges to fill than cairo's default tenth of a pixel.
+    double tolerance = cairo_get_tolerance(cr);
+    if (!radii.IsZero()) cairo_set_tolerance(cr, 0.25);
     cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    cairo_set_tolerance(cr, tolerance);
+    if (pattern) cairo_pattern_destroy(pattern);
 }
 
 void Painter::StrokeRect(const Rect& rect, Engine::Color color, float thickness)

@@ -19,6 +19,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,10 @@
 typedef struct _cairo cairo_t;
 
 namespace Platform::Render {
+
+namespace Detail {
+class Offscreen;
+}
 
 // How DrawImage maps an image onto its rectangle.
 //   Simple  stretched to the rectangle (or fitted into it with PreserveAspect);
@@ -103,8 +109,16 @@ public:
     // inside the group do not show through each other). Also scopes state like Save.
     StateGuard PushGroup(float alpha);
     // Everything drawn until release gets a soft shadow of its own shape, drawn beneath it. Drawing is clipped
-    // to `bounds` grown by the shadow's reach, so give the bounds of what will be drawn.
-    StateGuard PushShadow(const Rect& bounds, const ShadowStyle& shadow);
+    // to `bounds` (grown by a hair), so give the bounds of what will be drawn. The shadow does not depend on
+    // the clip: the content is drawn whole into a layer of its own and blurred there, so a part of the screen
+    // drawn again later matches the rest.
+    //
+    // With a `contentKey` (the caller's word that calls with equal keys draw equal content), the blurred shape
+    // is kept and reused by later calls with the same key, blur and bounds size on the same place of the pixel
+    // grid (a whole-pixel move keeps it), from any caller: the kept shape is painted at once and the content is
+    // drawn straight onto the target. Kept shapes are dropped least recently used first beyond a budget.
+    StateGuard PushShadow(
+        const Rect& bounds, const ShadowStyle& shadow, std::optional<std::uint64_t> contentKey = std::nullopt);
 
     // --- Transforms and clips (scoped by guards)
     void Translate(float dx, float dy);
@@ -143,17 +157,38 @@ public:
 
 private:
     enum class ScopeKind { Save, Group, Shadow };
+    struct ShadowKey {
+        std::uint64_t Content { 0 };
+        double Width { 0 }, Height { 0 };
+        double Xx { 0 }, Yx { 0 }, Xy { 0 }, Yy { 0 };
+        double FractionX { 0 }, FractionY { 0 };
+        float Blur { 0 };
+        bool operator==(const ShadowKey&) const = default;
+    };
     struct Scope {
         int Id { 0 };
         ScopeKind Kind { ScopeKind::Save };
         float Alpha { 1 };
         ShadowStyle Shadow {};
+        // Shadow scopes: the layer the content goes to, the context drawn on before, and where to keep the shape.
+        std::shared_ptr<Detail::Offscreen> Layer;
+        cairo_t* Outer { nullptr };
+        bool Keep { false };
+        ShadowKey Key {};
+        int OriginX { 0 }, OriginY { 0 };
     };
 
+    static Scope MakeScope(ScopeKind kind, float alpha = 1)
+    {
+        Scope scope;
+        scope.Kind = kind;
+        scope.Alpha = alpha;
+        return scope;
+    }
     StateGuard Open(Scope scope);
     void Close(int id);
     void CloseTop();
-    void FinishShadow(const ShadowStyle& shadow);
+    void FinishShadow(const Scope& scope);
 
     Image& target;
     cairo_t* cr { nullptr };

@@ -2,6 +2,11 @@
 // target. A tint is a multiplication, which cairo's operators cannot express exactly, so a tinted image is
 // drawn into a device-space layer, multiplied pixel by pixel with the tint brush painted into a second layer,
 // and the product painted back.
+//
+// Nine-slice images and tinted simple ones are kept: the finished layer of such a drawing (nine stretched
+// patches, or the multiplied product) is remembered by the image's content, the options and the size and
+// place on the device pixel grid, so the next frame paints one finished picture instead of drawing it again.
+// Kept layers are dropped least recently used first beyond a memory budget.
 
 #include "platform/render/Painter.h"
 
@@ -11,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <list>
+#include <optional>
 
 namespace Platform::Render {
 
@@ -188,6 +196,73 @@ void Multiply(Offscreen& image, Offscreen& tint)
 
 bool IsWhite(const Engine::Color& c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; }
 
+// --- Kept layers
+
+struct LayerKey {
+    std::uint64_t Content { 0 };
+    Rect Source {};
+    Rect Size {}; // only Width and Height count; X and Y hold the place within a device pixel
+    double Xx { 0 }, Yx { 0 }, Xy { 0 }, Yy { 0 };
+    ImageType Type { ImageType::Simple };
+    bool PreserveAspect { false };
+    Insets Border {};
+    float BorderScale { 1 };
+    bool FillCenter { true };
+    Engine::Color Tint {};
+    bool operator==(const LayerKey&) const = default;
+};
+
+struct KeptLayer {
+    LayerKey Key;
+    cairo_surface_t* Surface { nullptr };
+    // Where the layer's top-left pixel lies from the whole-pixel origin of the destination.
+    int OffsetX { 0 }, OffsetY { 0 };
+    std::size_t Bytes { 0 };
+};
+
+class LayerCache {
+public:
+    static constexpr std::size_t Budget = 48u << 20;
+    static constexpr std::size_t LargestLayer = 12u << 20;
+
+    ~LayerCache()
+    {
+        for (auto& layer : layers) cairo_surface_destroy(layer.Surface);
+    }
+
+    const KeptLayer* Find(const LayerKey& key)
+    {
+        for (auto it = layers.begin(); it != layers.end(); ++it) {
+            if (!(it->Key == key)) continue;
+            layers.splice(layers.begin(), layers, it);
+            return &layers.front();
+        }
+        return nullptr;
+    }
+
+    const KeptLayer& Add(KeptLayer layer)
+    {
+        bytes += layer.Bytes;
+        layers.push_front(layer);
+        while (bytes > Budget && layers.size() > 1) {
+            bytes -= layers.back().Bytes;
+            cairo_surface_destroy(layers.back().Surface);
+            layers.pop_back();
+        }
+        return layers.front();
+    }
+
+private:
+    std::list<KeptLayer> layers;
+    std::size_t bytes { 0 };
+};
+
+LayerCache& Layers()
+{
+    static LayerCache cache;
+    return cache;
+}
+
 } // namespace
 
 void Painter::DrawImage(const Image& image, const Rect& dest, const ImageDrawOptions& options)
@@ -198,21 +273,65 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageDrawOpt
     double alpha = std::min(1.0f, options.Alpha);
     image.Flush();
     std::optional<Engine::Color> solid = options.Tint.SolidColor();
-    if (solid && IsWhite(*solid)) return PaintImage(cr, image, source, dest, options, alpha * std::min(1.0f, solid->a));
+    bool white = solid && IsWhite(*solid);
+    bool keep = solid && (options.Type == ImageType::Sliced || (options.Type == ImageType::Simple && !white));
+    if (!keep) {
+        if (white) return PaintImage(cr, image, source, dest, options, alpha * std::min(1.0f, solid->a));
+        Detail::DeviceBox box = Detail::DeviceBounds(cr, dest, 1);
+        Offscreen layer(cr, box, CAIRO_FORMAT_ARGB32);
+        Offscreen tint(cr, box, CAIRO_FORMAT_ARGB32);
+        if (!layer.IsValid() || !tint.IsValid()) return;
+        PaintImage(layer.Context(), image, source, dest, options, 1);
+        double bleed = 1 / Detail::DeviceScale(cr);
+        cairo_pattern_t* pattern = Detail::CreatePattern(options.Tint, dest, float(bleed));
+        if (!pattern) return;
+        cairo_set_source(tint.Context(), pattern);
+        cairo_paint(tint.Context());
+        cairo_pattern_destroy(pattern);
+        Multiply(layer, tint);
+        layer.PaintOnto(cr, alpha);
+        return;
+    }
 
-    Detail::DeviceBox box = Detail::DeviceBounds(cr, dest, 1);
-    Offscreen layer(cr, box, CAIRO_FORMAT_ARGB32);
-    Offscreen tint(cr, box, CAIRO_FORMAT_ARGB32);
-    if (!layer.IsValid() || !tint.IsValid()) return;
-    PaintImage(layer.Context(), image, source, dest, options, 1);
-    double bleed = 1 / Detail::DeviceScale(cr);
-    cairo_pattern_t* pattern = Detail::CreatePattern(options.Tint, dest, float(bleed));
-    if (!pattern) return;
-    cairo_set_source(tint.Context(), pattern);
-    cairo_paint(tint.Context());
-    cairo_pattern_destroy(pattern);
-    Multiply(layer, tint);
-    layer.PaintOnto(cr, alpha);
+    // A kept layer: the whole drawing at alpha 1, found or made, then painted with the alpha.
+    double ox = dest.X, oy = dest.Y;
+    cairo_user_to_device(cr, &ox, &oy);
+    if (!std::isfinite(ox) || !std::isfinite(oy) || std::fabs(ox) > 1e7 || std::fabs(oy) > 1e7) return;
+    double wholeX = std::floor(ox), wholeY = std::floor(oy);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    Engine::Color tintColor = white ? Engine::Color { 1, 1, 1, std::min(1.0f, solid->a) } : *solid;
+    LayerKey key { image.ContentId(), source, { float(ox - wholeX), float(oy - wholeY), dest.Width, dest.Height },
+        matrix.xx, matrix.yx, matrix.xy, matrix.yy, options.Type, options.PreserveAspect, options.Border,
+        options.BorderScale, options.FillCenter, tintColor };
+    const KeptLayer* kept = Layers().Find(key);
+    if (!kept) {
+        Detail::DeviceBox box = Detail::CoveredPixels(cr, dest);
+        std::size_t bytes = std::size_t(std::max(0, box.Width)) * std::size_t(std::max(0, box.Height)) * 4;
+        if (box.IsEmpty()) return;
+        Offscreen layer(cr, box, CAIRO_FORMAT_ARGB32);
+        if (!layer.IsValid()) return;
+        if (white) {
+            PaintImage(layer.Context(), image, source, dest, options, tintColor.a);
+        } else {
+            Offscreen tint(cr, box, CAIRO_FORMAT_ARGB32);
+            if (!tint.IsValid()) return;
+            PaintImage(layer.Context(), image, source, dest, options, 1);
+            Detail::SetSourceColor(tint.Context(), tintColor);
+            cairo_paint(tint.Context());
+            Multiply(layer, tint);
+        }
+        if (bytes > LayerCache::LargestLayer) return layer.PaintOnto(cr, alpha);
+        layer.Finish();
+        cairo_surface_mark_dirty(layer.Surface());
+        KeptLayer made { key, cairo_surface_reference(layer.Surface()), box.X - int(wholeX), box.Y - int(wholeY), bytes };
+        kept = &Layers().Add(made);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, kept->Surface, wholeX + kept->OffsetX, wholeY + kept->OffsetY);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 } // namespace Platform::Render

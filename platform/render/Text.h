@@ -80,6 +80,10 @@ struct TextLayoutInfo {
 // A text shaped once for one style, then measured, arranged and drawn as often as needed. UI elements keep
 // one while their text and style stay the same, which saves shaping on every frame. Sprite images are looked
 // up once, here. A moved-from layout may only be destroyed or assigned to. Main thread only.
+//
+// Drawing starts the text on a whole device pixel, so the same text in a box of the same size gives the same
+// pixels wherever it lands; a layout without sprites keeps those pixels from its last drawing and paints them
+// again while the box's size and the scale stay the same. Text that lies wholly outside the clip is skipped.
 class TextLayout {
 public:
     TextLayout(std::string_view text, TextStyle style);

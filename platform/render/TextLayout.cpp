@@ -6,6 +6,7 @@
 
 #include "platform/render/Text.h"
 
+#include "platform/render/CairoSupport.h"
 #include "platform/render/Image.h"
 #include "platform/render/RichText.h"
 
@@ -237,10 +238,34 @@ std::string VisibleText(PangoLayoutLine* line, const char* text)
 
 } // namespace
 
+// The pixels of the last drawing: the layout drawn at a whole device pixel into a box of this size at this
+// scale, and where the pixels lie from that pixel.
+struct KeptPixels {
+    float Width { 0 }, Height { 0 };
+    double Xx { 0 }, Yy { 0 };
+    cairo_surface_t* Surface { nullptr };
+    int OffsetX { 0 }, OffsetY { 0 };
+    // What the pixels cover, and where the layout's origin lies before it snaps to a pixel, from the box's
+    // top-left corner, in user units.
+    Rect Area {};
+    double OriginX { 0 }, OriginY { 0 };
+
+    KeptPixels() = default;
+    KeptPixels(const KeptPixels&) = delete;
+    KeptPixels& operator=(const KeptPixels&) = delete;
+    ~KeptPixels()
+    {
+        if (Surface) cairo_surface_destroy(Surface);
+    }
+};
+
 struct TextLayout::Impl {
     TextStyle style;
     std::string plain;
     std::unique_ptr<PangoLayout, GObjectDeleter> layout;
+    // Sprites are drawn from images that may change; such layouts draw each time.
+    bool hasSprites { false };
+    std::unique_ptr<KeptPixels> kept;
 };
 
 // How a layout sits in a rectangle: where its top-left corner goes, how many lines stay, and the clip.
@@ -317,6 +342,7 @@ TextLayout::TextLayout(std::string_view text, TextStyle style)
     PangoFontDescription* font = BuildFont(s);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+    impl->hasSprites = rich && !rich->Sprites.empty();
     PangoAttrList* attributes = BuildAttributes(s, rich ? &*rich : nullptr);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
@@ -383,16 +409,99 @@ void TextLayout::Draw(cairo_t* cr, const Rect& rect) const
     if (impl->plain.empty()) return;
     if (!(impl->style.Color.a > 0)) return; // a fully faded text hides its sprites too
     PangoLayout* layout = impl->layout.get();
-    Placement placement = Place(layout, impl->style, rect);
-    cairo_save(cr);
-    if (placement.Clip) {
-        cairo_rectangle(cr, placement.Clip->X, placement.Clip->Y, placement.Clip->Width, placement.Clip->Height);
-        cairo_clip(cr);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    // Kept pixels tell where the text lands without placing it again: a text off the clip costs nothing.
+    if (const KeptPixels* kept = impl->kept.get(); kept && kept->Width == rect.Width && kept->Height == rect.Height &&
+        kept->Xx == matrix.xx && kept->Yy == matrix.yy) {
+        // Grown by the most the start can move when it snaps to a whole pixel.
+        float snap = float(std::max(1.0, 1 / std::min(std::fabs(matrix.xx), std::fabs(matrix.yy))));
+        Rect area = kept->Area.Translated(rect.X, rect.Y).Grown(snap);
+        if (area.X >= cx1 || area.Right() <= cx0 || area.Y >= cy1 || area.Bottom() <= cy0) return;
+        double ox = rect.X + kept->OriginX, oy = rect.Y + kept->OriginY;
+        cairo_user_to_device(cr, &ox, &oy);
+        if (!std::isfinite(ox) || !std::isfinite(oy) || std::fabs(ox) > 1e7 || std::fabs(oy) > 1e7) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, kept->Surface, std::round(ox) + kept->OffsetX, std::round(oy) + kept->OffsetY);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
     }
+    Placement placement = Place(layout, impl->style, rect);
+
+    // What the text covers (its ink, a pixel more for anti-aliasing), relative to its origin.
+    PangoRectangle ink {};
+    pango_layout_get_extents(layout, &ink, nullptr);
+    double left = FromPango(ink.x) - 1, top = FromPango(ink.y) - 1;
+    double right = FromPango(ink.x + ink.width) + 1, bottom = FromPango(ink.y + ink.height) + 1;
+
+    // The origin moves onto a whole device pixel, the clip of truncated lines with it.
+    double ox = placement.X, oy = placement.Y;
+    cairo_user_to_device(cr, &ox, &oy);
+    if (!std::isfinite(ox) || !std::isfinite(oy) || std::fabs(ox) > 1e7 || std::fabs(oy) > 1e7) return;
+    double dx = std::round(ox) - ox, dy = std::round(oy) - oy;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    double x = placement.X + dx, y = placement.Y + dy;
+    std::optional<Rect> clip = placement.Clip;
+    if (clip) *clip = clip->Translated(float(dx), float(dy));
+
+    Rect area { float(x + left), float(y + top), float(right - left), float(bottom - top) };
+    if (clip) {
+        float x0 = std::max(area.X, clip->X), y0 = std::max(area.Y, clip->Y);
+        float x1 = std::min(area.Right(), clip->Right()), y1 = std::min(area.Bottom(), clip->Bottom());
+        area = { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
+    }
+    if (area.IsEmpty() || area.X >= cx1 || area.Right() <= cx0 || area.Y >= cy1 || area.Bottom() <= cy0) return;
+
     const Engine::Color& color = impl->style.Color;
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-    cairo_move_to(cr, placement.X, placement.Y);
-    pango_cairo_show_layout(cr, layout);
+    auto drawAt = [&](cairo_t* target) {
+        cairo_save(target);
+        if (clip) {
+            cairo_rectangle(target, clip->X, clip->Y, clip->Width, clip->Height);
+            cairo_clip(target);
+        }
+        cairo_set_source_rgba(target, color.r, color.g, color.b, color.a);
+        cairo_move_to(target, x, y);
+        pango_cairo_show_layout(target, layout);
+        cairo_restore(target);
+    };
+
+    bool keepable = !impl->hasSprites && matrix.xy == 0 && matrix.yx == 0;
+    if (!keepable) return drawAt(cr);
+    KeptPixels* kept = impl->kept.get();
+    if (!kept || kept->Width != rect.Width || kept->Height != rect.Height || kept->Xx != matrix.xx ||
+        kept->Yy != matrix.yy) {
+        impl->kept.reset();
+        Detail::DeviceBox box = Detail::CoveredPixels(cr, area);
+        if (box.IsEmpty()) return;
+        // Very large texts (a long article) are drawn each time rather than kept.
+        if (std::int64_t(box.Width) * box.Height > (4 << 20)) return drawAt(cr);
+        // Finished colour pixels rather than coverage: painting them is the cheaper of the two.
+        Detail::Offscreen pixels(cr, box, CAIRO_FORMAT_ARGB32);
+        if (!pixels.IsValid()) return drawAt(cr);
+        drawAt(pixels.Context());
+        pixels.Finish();
+        auto made = std::make_unique<KeptPixels>();
+        made->Width = rect.Width;
+        made->Height = rect.Height;
+        made->Xx = matrix.xx;
+        made->Yy = matrix.yy;
+        made->Surface = cairo_surface_reference(pixels.Surface());
+        made->OffsetX = box.X - int(std::round(ox));
+        made->OffsetY = box.Y - int(std::round(oy));
+        made->Area = area.Translated(-rect.X, -rect.Y);
+        made->OriginX = placement.X - rect.X;
+        made->OriginY = placement.Y - rect.Y;
+        impl->kept = std::move(made);
+        kept = impl->kept.get();
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, kept->Surface, std::round(ox) + kept->OffsetX, std::round(oy) + kept->OffsetY);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 

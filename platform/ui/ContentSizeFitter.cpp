@@ -20,18 +20,18 @@ void ContentSizeFitter::SetVerticalFit(FitMode value)
     SetDirty();
 }
 
-void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
-void ContentSizeFitter::SetLayoutVertical() { Fit(1); }
+void ContentSizeFitter::SetLayoutHorizontal() { Fit(Axis::Horizontal); }
+void ContentSizeFitter::SetLayoutVertical() { Fit(Axis::Vertical); }
 
-void ContentSizeFitter::Fit(int axis)
+void ContentSizeFitter::Fit(Axis axis)
 {
     auto* rect = RectTransform::Of(gameObject());
     if (!rect) return;
-    FitMode mode = axis == 0 ? horizontal : vertical;
+    FitMode mode = axis == Axis::Horizontal ? horizontal : vertical;
     if (mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                           : LayoutUtility::GetPreferredSize(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(Axis(axis), size);
+    rect->SetSizeWithCurrentAnchors(axis, size);
 }
 
 void ContentSizeFitter::OnEnable()

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/UIGeometry.h"
 #include "platform/ui/forward.h"
 
 namespace Platform::UI {
@@ -27,7 +28,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Fit(int axis);
+    void Fit(Axis axis);
     void SetDirty();
 
     FitMode horizontal { FitMode::Unconstrained };

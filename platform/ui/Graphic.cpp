@@ -53,6 +53,8 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
     CrossFadeColor(target, duration, ignoreTimeScale, true);
 }
 
+std::optional<std::uint64_t> Graphic::DrawKey(const DrawContext&) const { return std::nullopt; }
+
 void Graphic::SetVerticesDirty()
 {
     *meshValid = false;

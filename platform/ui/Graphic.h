@@ -17,6 +17,8 @@
 #include "platform/ui/Mesh.h"
 #include "platform/ui/Uncopied.h"
 #include "platform/ui/forward.h"
+#include <cstdint>
+#include <optional>
 
 namespace Platform::UI {
 
@@ -49,6 +51,10 @@ public:
     // Drawing ----------------------------------------------------------------------------------------------
     // Draws the graphic (see DrawContext). The base draws its rectangle filled with the tint.
     virtual void Draw(DrawContext& context) const;
+    // A key that is equal for two draws exactly when they draw the same shape and colours in a rectangle of
+    // the same size (whatever its place); nothing when the graphic cannot tell, as by default. Drawing caches
+    // (kept shadows) are shared by equal keys.
+    virtual std::optional<std::uint64_t> DrawKey(const DrawContext& context) const;
 
     RectTransform* rectTransform() const;
 

@@ -22,7 +22,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
         preferredColumns = int(std::ceil(std::sqrt(float(items))));
     }
     SetLayoutInputForAxis(padding().horizontal() + (cell.x + gap.x) * float(minColumns) - gap.x,
-        padding().horizontal() + (cell.x + gap.x) * float(preferredColumns) - gap.x, -1, 0);
+        padding().horizontal() + (cell.x + gap.x) * float(preferredColumns) - gap.x, -1, Axis::Horizontal);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical()
@@ -40,17 +40,17 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
         minRows = int(std::ceil(float(items) / float(cellCountX)));
     }
     float minSpace = padding().vertical() + (cell.y + gap.y) * float(minRows) - gap.y;
-    SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
+    SetLayoutInputForAxis(minSpace, minSpace, -1, Axis::Vertical);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(Axis::Horizontal); }
+void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(Axis::Vertical); }
 
-void GridLayoutGroup::SetCellsAlongAxis(int axis)
+void GridLayoutGroup::SetCellsAlongAxis(Axis axis)
 {
     const auto& items = rectChildren();
     int itemCount = int(items.size());
-    if (axis == 0) {
+    if (axis == Axis::Horizontal) {
         // The horizontal pass only sizes the cells; placing needs both axes and waits for the vertical pass.
         for (RectTransform* child : items) {
             child->SetAnchors({ 0, 1 }, { 0, 1 });
@@ -88,14 +88,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     }
     Vector2 required { float(actualX) * cell.x + float(actualX - 1) * gap.x,
         float(actualY) * cell.y + float(actualY - 1) * gap.y };
-    Vector2 start { GetStartOffset(0, required.x), GetStartOffset(1, required.y) };
+    Vector2 start { GetStartOffset(Axis::Horizontal, required.x), GetStartOffset(Axis::Vertical, required.y) };
     for (int i = 0; i < itemCount; ++i) {
         int x = axisValue == StartAxis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
         int y = axisValue == StartAxis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(*items[std::size_t(i)], 0, start.x + (cell.x + gap.x) * float(x), cell.x);
-        SetChildAlongAxis(*items[std::size_t(i)], 1, start.y + (cell.y + gap.y) * float(y), cell.y);
+        SetChildAlongAxis(*items[std::size_t(i)], Axis::Horizontal, start.x + (cell.x + gap.x) * float(x), cell.x);
+        SetChildAlongAxis(*items[std::size_t(i)], Axis::Vertical, start.y + (cell.y + gap.y) * float(y), cell.y);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void SetLayoutVertical() override;
 
 private:
-    void SetCellsAlongAxis(int axis);
+    void SetCellsAlongAxis(Axis axis);
 
     Vector2 cell { 100, 100 };
     Vector2 gap {};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Platform::UI {
 
@@ -114,6 +115,12 @@ void Image::Draw(DrawContext& context) const
         return;
     }
     Render::ImageDrawOptions options;
+    const Render::Image& picture = Picture(context, options);
+    context.painter.DrawImage(picture, context.rect, options);
+}
+
+const Render::Image& Image::Picture(const DrawContext& context, Render::ImageDrawOptions& options) const
+{
     options.Tint = context.tint;
     options.Type = typeValue;
     options.PreserveAspect = preserve;
@@ -138,7 +145,39 @@ void Image::Draw(DrawContext& context) const
             border.Bottom * density };
         options.BorderScale = 1 / (density * ppuMultiplier);
     }
-    context.painter.DrawImage(picture, context.rect, options);
+    return picture;
+}
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+std::uint64_t Bits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> Image::DrawKey(const DrawContext& context) const
+{
+    // Only sprites with a single tint colour: the key holds everything the picture depends on.
+    std::optional<Engine::Color> tint = context.tint.SolidColor();
+    if (!spriteValue || !tint) return std::nullopt;
+    Render::ImageDrawOptions options;
+    const Render::Image& picture = Picture(context, options);
+    std::uint64_t key = Mix(picture.ContentId(), std::uint64_t(typeValue));
+    for (float value : { tint->r, tint->g, tint->b, tint->a, options.Border.Left, options.Border.Top,
+             options.Border.Right, options.Border.Bottom, options.BorderScale, amount })
+        key = Mix(key, Bits(value));
+    for (int value : { int(preserve), int(center), int(method), int(origin), int(clockwise) })
+        key = Mix(key, std::uint64_t(value));
+    return key;
 }
 
 } // namespace Platform::UI

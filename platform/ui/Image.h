@@ -63,9 +63,12 @@ public:
     float flexibleHeight() const override { return -1; }
 
     void Draw(DrawContext& context) const override;
+    std::optional<std::uint64_t> DrawKey(const DrawContext& context) const override;
 
 private:
     void Changed(bool resized);
+    // What Draw paints: the sprite's picture at the context's density, with the options for it.
+    const Render::Image& Picture(const DrawContext& context, Render::ImageDrawOptions& options) const;
 
     SpriteRef spriteValue;
     Type typeValue { Type::Simple };

@@ -59,50 +59,50 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     }
 }
 
-void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis)
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis)
 {
     At(totalMin, axis) = min;
     At(totalPreferred, axis) = preferred;
     At(totalFlexible, axis) = flexible;
 }
 
-float LayoutGroup::GetAlignmentOnAxis(int axis) const
+float LayoutGroup::GetAlignmentOnAxis(Axis axis) const
 {
     int anchor = int(alignment);
-    return axis == 0 ? float(anchor % 3) * 0.5f : float(anchor / 3) * 0.5f;
+    return axis == Axis::Horizontal ? float(anchor % 3) * 0.5f : float(anchor / 3) * 0.5f;
 }
 
-float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const
+float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const
 {
-    float required = requiredSpaceWithoutPadding + (axis == 0 ? paddingValue.horizontal() : paddingValue.vertical());
+    float required = requiredSpaceWithoutPadding + (axis == Axis::Horizontal ? paddingValue.horizontal() : paddingValue.vertical());
     float available = At(rectTransform().rect().size(), axis);
     float surplus = available - required;
-    return (axis == 0 ? paddingValue.left : paddingValue.top) + surplus * GetAlignmentOnAxis(axis);
+    return (axis == Axis::Horizontal ? paddingValue.left : paddingValue.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) const
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position) const
 {
     SetChildAlongAxisWithScale(child, axis, position, 1.0f);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) const
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) const
 {
     SetChildAlongAxisWithScale(child, axis, position, size, 1.0f);
 }
 
 // Children hang from the group's top-left corner: x grows right from the left edge, y down from the top.
-void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float scale) const
+void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, Axis axis, float position, float scale) const
 {
     child.SetAnchors({ 0, 1 }, { 0, 1 });
     Vector2 anchored = child.anchoredPosition();
     float size = At(child.sizeDelta(), axis);
     float pivot = At(child.pivot(), axis);
-    At(anchored, axis) = axis == 0 ? position + size * pivot * scale : -position - size * (1 - pivot) * scale;
+    At(anchored, axis) = axis == Axis::Horizontal ? position + size * pivot * scale : -position - size * (1 - pivot) * scale;
     child.SetAnchoredPosition(anchored);
 }
 
 void LayoutGroup::SetChildAlongAxisWithScale(
-    RectTransform& child, int axis, float position, float size, float scale) const
+    RectTransform& child, Axis axis, float position, float size, float scale) const
 {
     child.SetAnchors({ 0, 1 }, { 0, 1 });
     Vector2 delta = child.sizeDelta();
@@ -110,13 +110,13 @@ void LayoutGroup::SetChildAlongAxisWithScale(
     child.SetSizeDelta(delta);
     Vector2 anchored = child.anchoredPosition();
     float pivot = At(child.pivot(), axis);
-    At(anchored, axis) = axis == 0 ? position + size * pivot * scale : -position - size * (1 - pivot) * scale;
+    At(anchored, axis) = axis == Axis::Horizontal ? position + size * pivot * scale : -position - size * (1 - pivot) * scale;
     child.SetAnchoredPosition(anchored);
 }
 
 // --- Stacking groups
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand,
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, Axis axis, bool controlSize, bool forceExpand,
     float& min, float& preferred, float& flexible) const
 {
     if (!controlSize) {
@@ -131,20 +131,20 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(Axis axis, bool isVertical)
 {
-    float combinedPadding = axis == 0 ? padding().horizontal() : padding().vertical();
-    bool controlSize = axis == 0 ? controlWidth : controlHeight;
-    bool useScale = axis == 0 ? scaleWidth : scaleHeight;
-    bool forceExpand = axis == 0 ? forceExpandWidth : forceExpandHeight;
+    float combinedPadding = axis == Axis::Horizontal ? padding().horizontal() : padding().vertical();
+    bool controlSize = axis == Axis::Horizontal ? controlWidth : controlHeight;
+    bool useScale = axis == Axis::Horizontal ? scaleWidth : scaleHeight;
+    bool forceExpand = axis == Axis::Horizontal ? forceExpandWidth : forceExpandHeight;
 
     float totalMinSize = combinedPadding, totalPreferredSize = combinedPadding, totalFlexibleSize = 0;
-    bool alongOtherAxis = isVertical != (axis == 1);
+    bool alongOtherAxis = isVertical != (axis == Axis::Vertical);
     for (RectTransform* child : rectChildren()) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
         if (useScale) {
-            float scale = axis == 0 ? child->localScale().x : child->localScale().y;
+            float scale = axis == Axis::Horizontal ? child->localScale().x : child->localScale().y;
             min *= scale;
             preferred *= scale;
             flexible *= scale;
@@ -167,21 +167,21 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
     SetLayoutInputForAxis(totalMinSize, totalPreferredSize, totalFlexibleSize, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical)
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis, bool isVertical)
 {
     float size = At(rectTransform().rect().size(), axis);
-    bool controlSize = axis == 0 ? controlWidth : controlHeight;
-    bool useScale = axis == 0 ? scaleWidth : scaleHeight;
-    bool forceExpand = axis == 0 ? forceExpandWidth : forceExpandHeight;
+    bool controlSize = axis == Axis::Horizontal ? controlWidth : controlHeight;
+    bool useScale = axis == Axis::Horizontal ? scaleWidth : scaleHeight;
+    bool forceExpand = axis == Axis::Horizontal ? forceExpandWidth : forceExpandHeight;
     float alignmentOnAxis = GetAlignmentOnAxis(axis);
-    bool alongOtherAxis = isVertical != (axis == 1);
-    float innerSize = size - (axis == 0 ? padding().horizontal() : padding().vertical());
+    bool alongOtherAxis = isVertical != (axis == Axis::Vertical);
+    float innerSize = size - (axis == Axis::Horizontal ? padding().horizontal() : padding().vertical());
 
     if (alongOtherAxis) {
         for (RectTransform* child : rectChildren()) {
             float min, preferred, flexible;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
-            float scale = useScale ? (axis == 0 ? child->localScale().x : child->localScale().y) : 1.0f;
+            float scale = useScale ? (axis == Axis::Horizontal ? child->localScale().x : child->localScale().y) : 1.0f;
             float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
             float start = GetStartOffset(axis, required * scale);
             if (controlSize) {
@@ -194,13 +194,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return;
     }
 
-    float position = axis == 0 ? padding().left : padding().top;
+    float position = axis == Axis::Horizontal ? padding().left : padding().top;
     float itemFlexibleMultiplier = 0;
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
             position = GetStartOffset(
-                axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
+                axis, GetTotalPreferredSize(axis) - (axis == Axis::Horizontal ? padding().horizontal() : padding().vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
@@ -212,7 +212,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : rectChildren()) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
-        float scale = useScale ? (axis == 0 ? child->localScale().x : child->localScale().y) : 1.0f;
+        float scale = useScale ? (axis == Axis::Horizontal ? child->localScale().x : child->localScale().y) : 1.0f;
         float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxisWithScale(*child, axis, position, childSize, scale);
@@ -227,19 +227,19 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal()
 {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    CalcAlongAxis(0, true);
+    CalcAlongAxis(Axis::Horizontal, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(Axis::Vertical, true); }
+void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(Axis::Horizontal, true); }
+void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(Axis::Vertical, true); }
 
 void HorizontalLayoutGroup::CalculateLayoutInputHorizontal()
 {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    CalcAlongAxis(0, false);
+    CalcAlongAxis(Axis::Horizontal, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(Axis::Vertical, false); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(Axis::Horizontal, false); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(Axis::Vertical, false); }
 
 } // namespace Platform::UI

@@ -43,17 +43,17 @@ protected:
 
     RectTransform& rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return children; }
-    float GetTotalMinSize(int axis) const { return At(totalMin, axis); }
-    float GetTotalPreferredSize(int axis) const { return At(totalPreferred, axis); }
-    float GetTotalFlexibleSize(int axis) const { return At(totalFlexible, axis); }
-    void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
+    float GetTotalMinSize(Axis axis) const { return At(totalMin, axis); }
+    float GetTotalPreferredSize(Axis axis) const { return At(totalPreferred, axis); }
+    float GetTotalFlexibleSize(Axis axis) const { return At(totalFlexible, axis); }
+    void SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis);
     // The fraction of the free space placed before the children along an axis (0 start, 0.5 centre, 1 end).
-    float GetAlignmentOnAxis(int axis) const;
-    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
-    void SetChildAlongAxis(RectTransform& child, int axis, float position) const;
-    void SetChildAlongAxis(RectTransform& child, int axis, float position, float size) const;
-    void SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float scale) const;
-    void SetChildAlongAxisWithScale(RectTransform& child, int axis, float position, float size, float scale) const;
+    float GetAlignmentOnAxis(Axis axis) const;
+    float GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
+    void SetChildAlongAxis(RectTransform& child, Axis axis, float position) const;
+    void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) const;
+    void SetChildAlongAxisWithScale(RectTransform& child, Axis axis, float position, float scale) const;
+    void SetChildAlongAxisWithScale(RectTransform& child, Axis axis, float position, float size, float scale) const;
 
     template <class T>
     void Set(T& field, T value)
@@ -96,11 +96,11 @@ protected:
     HorizontalOrVerticalLayoutGroup() = default;
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
 
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
+    void CalcAlongAxis(Axis axis, bool isVertical);
+    void SetChildrenAlongAxis(Axis axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
+    void GetChildSizes(RectTransform& child, Axis axis, bool controlSize, bool forceExpand, float& min, float& preferred,
         float& flexible) const;
 
     float spacingValue { 0 };

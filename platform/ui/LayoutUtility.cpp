@@ -75,19 +75,19 @@ float LayoutUtility::GetFlexibleHeight(const RectTransform& rect)
         rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
+float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis)
 {
-    return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect);
+    return axis == Axis::Horizontal ? GetMinWidth(rect) : GetMinHeight(rect);
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis)
 {
-    return axis == 0 ? GetPreferredWidth(rect) : GetPreferredHeight(rect);
+    return axis == Axis::Horizontal ? GetPreferredWidth(rect) : GetPreferredHeight(rect);
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis)
 {
-    return axis == 0 ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
+    return axis == Axis::Horizontal ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
 }
 
 } // namespace Platform::UI

@@ -17,9 +17,9 @@ public:
     static float GetMinHeight(const RectTransform& rect);
     static float GetPreferredHeight(const RectTransform& rect);
     static float GetFlexibleHeight(const RectTransform& rect);
-    static float GetMinSize(const RectTransform& rect, int axis);
-    static float GetPreferredSize(const RectTransform& rect, int axis);
-    static float GetFlexibleSize(const RectTransform& rect, int axis);
+    static float GetMinSize(const RectTransform& rect, Axis axis);
+    static float GetPreferredSize(const RectTransform& rect, Axis axis);
+    static float GetFlexibleSize(const RectTransform& rect, Axis axis);
 };
 
 } // namespace Platform::UI

@@ -50,8 +50,11 @@ void RectTransform::SetPivot(Vector2 value)
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
     if (value == anchoredPositionValue) return;
+    Vector2 before = WorldRect().position();
     anchoredPositionValue = value;
-    Changed(false);
+    // A move leaves the size and the layout alone; the renderer may draw it by moving pixels.
+    UISystem::NoteGeometryChanged();
+    UISystem::NoteMoved(this, before);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)
@@ -173,17 +176,16 @@ void RectTransform::SetPosition(Vector3 value)
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
-    int i = int(axis);
     RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->Place().size : Vector2 {};
     Vector2 delta = sizeDeltaValue;
-    At(delta, i) = size - At(parentSize, i) * (At(anchorMaxValue, i) - At(anchorMinValue, i));
+    At(delta, axis) = size - At(parentSize, axis) * (At(anchorMaxValue, axis) - At(anchorMinValue, axis));
     SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
 {
-    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    Axis axis = (edge == Edge::Top || edge == Edge::Bottom) ? Axis::Vertical : Axis::Horizontal;
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchor = end ? 1.0f : 0.0f;
     Vector2 min = anchorMinValue, max = anchorMaxValue, delta = sizeDeltaValue, position = anchoredPositionValue;

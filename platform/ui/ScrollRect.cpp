@@ -67,7 +67,7 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* value)
     hasPrevious = false; // the next late step sets the bar
     if (value)
         value->onValueChanged.AddListener(this, [this](float v) {
-            if (!updatingScrollbars) SetNormalizedPosition(v, 0);
+            if (!updatingScrollbars) SetNormalizedPosition(v, Axis::Horizontal);
         });
 }
 
@@ -77,7 +77,7 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* value)
     hasPrevious = false;
     if (value)
         value->onValueChanged.AddListener(this, [this](float v) {
-            if (!updatingScrollbars) SetNormalizedPosition(v, 1);
+            if (!updatingScrollbars) SetNormalizedPosition(v, Axis::Vertical);
         });
 }
 
@@ -91,7 +91,7 @@ RectTransform& ScrollRect::viewRect() const
 
 void ScrollRect::EnsureLayout() const { UISystem::RunDirtyLayouts(); }
 
-float ScrollRect::NormalizedOnAxis(int axis) const
+float ScrollRect::NormalizedOnAxis(Axis axis) const
 {
     UpdateBounds();
     float contentSize = At(contentBounds.size(), axis), viewSize = At(viewBounds.size(), axis);
@@ -100,15 +100,15 @@ float ScrollRect::NormalizedOnAxis(int axis) const
     return (At(viewBounds.min, axis) - At(contentBounds.min, axis)) / (contentSize - viewSize);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(1); }
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(Axis::Horizontal); }
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(Axis::Vertical); }
 Vector2 ScrollRect::normalizedPosition() const
 {
     return { horizontalNormalizedPosition(), verticalNormalizedPosition() };
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, Axis::Horizontal); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, Axis::Vertical); }
 
 void ScrollRect::SetVelocity(Vector2 value)
 {
@@ -117,11 +117,11 @@ void ScrollRect::SetVelocity(Vector2 value)
 
 void ScrollRect::SetNormalizedPosition(Vector2 value)
 {
-    SetNormalizedPosition(value.x, 0);
-    SetNormalizedPosition(value.y, 1);
+    SetNormalizedPosition(value.x, Axis::Horizontal);
+    SetNormalizedPosition(value.y, Axis::Vertical);
 }
 
-void ScrollRect::SetNormalizedPosition(float value, int axis)
+void ScrollRect::SetNormalizedPosition(float value, Axis axis)
 {
     RectTransform* contentPart = contentRect.Get();
     if (!contentPart || !std::isfinite(value)) return;
@@ -130,10 +130,10 @@ void ScrollRect::SetNormalizedPosition(float value, int axis)
     float hidden = At(contentBounds.size(), axis) - At(viewBounds.size(), axis);
     float contentMinTarget = At(viewBounds.min, axis) - value * hidden;
     Vector3 local = contentPart->localPosition();
-    float current = axis == 0 ? local.x : local.y;
+    float current = axis == Axis::Horizontal ? local.x : local.y;
     float target = std::clamp(current + contentMinTarget - At(contentBounds.min, axis), -kMaxPosition, kMaxPosition);
     if (std::isfinite(target) && std::fabs(current - target) > 0.01f) {
-        if (axis == 0)
+        if (axis == Axis::Horizontal)
             local.x = target;
         else
             local.y = target;
@@ -241,7 +241,7 @@ void ScrollRect::LateUpdate()
     if (deltaTime > 0) {
         if (!dragging && (offset != Vector2 {} || velocityValue != Vector2 {})) {
             Vector2 position = contentPart->anchoredPosition();
-            for (int axis = 0; axis < 2; ++axis) {
+            for (Axis axis : Axes) {
                 if (movement == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocityValue, axis);
                     float smoothTime = scrolling ? elasticityValue * 3 : elasticityValue;
@@ -321,7 +321,7 @@ void ScrollRect::UpdateBounds() const
     }
     // Content smaller than the view counts as filling it, placed by its pivot, so it rests at its start.
     Vector2 size = max - min, center = (min + max) / 2, viewSize = viewBounds.size(), pivot = contentPart->pivot();
-    for (int axis = 0; axis < 2; ++axis) {
+    for (Axis axis : Axes) {
         float excess = At(viewSize, axis) - At(size, axis);
         if (excess > 0) {
             At(center, axis) -= excess * (At(pivot, axis) - 0.5f);

@@ -112,8 +112,8 @@ private:
     RectTransform& viewRect() const;
     void UpdateBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetNormalizedPosition(float value, int axis);
-    float NormalizedOnAxis(int axis) const;
+    void SetNormalizedPosition(float value, Axis axis);
+    float NormalizedOnAxis(Axis axis) const;
     void UpdateScrollbars();
     std::optional<Vector2> LocalCursor(const PointerEventData& data) const;
     void EnsureLayout() const;

@@ -41,9 +41,10 @@ protected:
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    int axis() const
+    Axis axis() const
     {
-        return directionValue == Direction::LeftToRight || directionValue == Direction::RightToLeft ? 0 : 1;
+        return directionValue == Direction::LeftToRight || directionValue == Direction::RightToLeft ? Axis::Horizontal
+                                                                                                   : Axis::Vertical;
     }
     bool reversed() const
     {

@@ -86,8 +86,11 @@ enum class TextAnchor {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-inline float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-inline float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+// Both axes, horizontal first, for the loops that treat them alike.
+inline constexpr Axis Axes[] = { Axis::Horizontal, Axis::Vertical };
+
+inline float& At(Vector2& v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+inline float At(const Vector2& v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 
 inline bool Approximately(float a, float b)
 {

@@ -10,6 +10,7 @@
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <variant>
@@ -32,9 +34,14 @@ namespace {
 struct RendererState {
     Render::Image frame;
     std::uint64_t drawn { 0 };
+    std::uint64_t partial { 0 };
     bool forced { true };
     bool autoRender { false };
     Engine::Color clear { Engine::Color::black };
+    // The last scroll's verdict on what lies around the moved content: it holds while only that content
+    // moves (any other change draws the frame whole, which forgets it).
+    const void* scrolled { nullptr };
+    Render::Rect scrolledClip {};
     bool hooked { false };
 };
 
@@ -47,6 +54,8 @@ RendererState& R()
             auto& s = R();
             s.frame = Render::Image();
             s.drawn = 0;
+            s.partial = 0;
+            s.scrolled = nullptr;
             s.forced = true;
             s.autoRender = false;
             s.clear = Engine::Color::black;
@@ -114,11 +123,11 @@ namespace {
 
 // A colour per distinct coordinate along one axis, when every vertex's colour follows that coordinate only.
 std::optional<std::vector<std::pair<float, Engine::Color>>> AlongAxis(
-    const std::vector<UIVertex>& verts, Engine::Color tint, int axis)
+    const std::vector<UIVertex>& verts, Engine::Color tint, Axis axis)
 {
     std::vector<std::pair<float, Engine::Color>> stops;
     for (auto& v : verts) {
-        float p = axis == 0 ? v.position.x : v.position.y;
+        float p = axis == Axis::Horizontal ? v.position.x : v.position.y;
         Engine::Color c = Mul(v.color, tint);
         auto found = std::find_if(stops.begin(), stops.end(), [p](auto& s) { return std::fabs(s.first - p) < 0.01f; });
         if (found == stops.end())
@@ -155,13 +164,13 @@ std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engi
         }
         if (tl && tr && br && bl) return Render::Brush(Render::QuadColors { *tl, *tr, *br, *bl });
     }
-    for (int axis = 0; axis < 2; ++axis) {
+    for (Axis axis : Axes) {
         auto stops = AlongAxis(verts, tint, axis);
         if (!stops || stops->size() < 2) continue;
         Render::LinearGradient gradient;
         gradient.Direction =
-            axis == 0 ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
-        float start = axis == 0 ? local.xMin() : local.yMin(), length = axis == 0 ? local.width : local.height;
+            axis == Axis::Horizontal ? Render::GradientDirection::LeftToRight : Render::GradientDirection::BottomToTop;
+        float start = axis == Axis::Horizontal ? local.xMin() : local.yMin(), length = axis == Axis::Horizontal ? local.width : local.height;
         for (auto& [p, c] : *stops) gradient.Stops.push_back({ std::clamp((p - start) / length, 0.0f, 1.0f), c });
         return Render::Brush(std::move(gradient));
     }
@@ -317,12 +326,12 @@ void TreePainter::DrawClipped(const Engine::GameObject& object, const RectTransf
         cairo_pattern_destroy(shape);
         content = cairo_pop_group(cr);
     }
-    for (int axis = 0; axis < 2; ++axis) {
-        float width = axis == 0 ? soft.x : soft.y;
-        float length = axis == 0 ? area.Width : area.Height;
+    for (Axis axis : Axes) {
+        float width = axis == Axis::Horizontal ? soft.x : soft.y;
+        float length = axis == Axis::Horizontal ? area.Width : area.Height;
         if (!(width > 0) || !(length > 0)) continue;
         double edge = std::min(0.5, double(width) / double(length));
-        cairo_pattern_t* fade = axis == 0 ? cairo_pattern_create_linear(area.X, 0, area.Right(), 0)
+        cairo_pattern_t* fade = axis == Axis::Horizontal ? cairo_pattern_create_linear(area.X, 0, area.Right(), 0)
                                           : cairo_pattern_create_linear(0, area.Y, 0, area.Bottom());
         cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
         cairo_pattern_add_color_stop_rgba(fade, edge, 0, 0, 0, 1);
@@ -383,13 +392,18 @@ void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect,
         }
     }
     std::vector<Render::Painter::StateGuard> shadows;
+    // A graphic that can say what it draws has its blurred shape kept (and shared with equal ones); others
+    // blur on every frame.
+    std::optional<std::uint64_t> contentKey = brush && !blurred.empty() ? graphic.DrawKey(context) : std::nullopt;
     for (const Shadow* effect : blurred) {
         Engine::Color color = effect->effectColor();
         color.a *= alpha * (effect->useGraphicAlpha() ? graphic.color().a * crossFade.a : 1.0f);
         Vector2 d = effect->effectDistance();
         Render::Rect bounds = mayOverflow ? target.Grown(target.Height) : target;
-        shadows.push_back(painter.PushShadow(
-            bounds, Render::ShadowStyle { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() }));
+        Render::ShadowStyle style { color, { d.x * scale.x, -d.y * scale.y }, effect->blur() };
+        // Only the innermost shadow sees the graphic alone; outer ones see the inner shadows as well.
+        bool keep = contentKey && effect == blurred.back() && blurred.size() == 1;
+        shadows.push_back(painter.PushShadow(bounds, style, keep ? contentKey : std::nullopt));
     }
     if (brush)
         graphic.Draw(context);
@@ -461,6 +475,232 @@ const Render::Image& UIRenderer::RenderScreen()
     return R().frame;
 }
 
+namespace {
+
+// Draws every canvas into the painter, culled to `region` (device pixels; the painter's clip does the rest).
+void DrawCanvases(Render::Painter& painter, const Render::Rect& region)
+{
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        float scale = canvas->scaleFactor();
+        auto guard = painter.Save();
+        painter.Scale(scale, scale);
+        Vector2 size = canvas->rootCanvas()->size();
+        Render::Rect bounds = IntersectRects(
+            { 0, 0, size.x, size.y }, { region.X / scale, region.Y / scale, region.Width / scale, region.Height / scale });
+        float alpha = 1;
+        if (!canvas->isRootCanvas()) {
+            const Engine::GameObject* parent = canvas->gameObject()->parent();
+            alpha = CanvasGroup::StateOf(parent).alpha;
+            if (auto clip = MaskClipFrom(parent)) {
+                Render::Rect area { clip->x, size.y - clip->yMax(), clip->width, clip->height };
+                painter.ClipRect(area);
+                bounds = IntersectRects(bounds, area);
+            }
+        }
+        if (bounds.IsEmpty()) continue;
+        TreePainter tree(painter, View { 0, size.y }, scale, bounds, false);
+        tree.DrawNode(*canvas->gameObject(), alpha, true);
+    }
+}
+
+// --- Scrolling by moving pixels
+//
+// A frame in which only the content of a scroll view moved (a rectangle under a hard-edged RectMask2D, by a
+// whole number of device pixels) is drawn by moving the pixels inside the mask's clip and drawing only the
+// band that came into view. That gives the same picture as drawing everything when nothing is drawn above
+// the clip and what lies beneath it there is one colour (the clear colour, or an opaque plain rectangle
+// covering the clip); every other frame is drawn whole.
+
+struct DeviceBox {
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    Render::Rect ToRect() const { return { float(x), float(y), float(width), float(height) }; }
+};
+
+struct ScrollPlan {
+    DeviceBox clip;
+    int dx { 0 }, dy { 0 };
+};
+
+bool WholeNumber(float value, int& out)
+{
+    float rounded = std::round(value);
+    if (!(std::fabs(value - rounded) < 1e-3f) || std::fabs(rounded) > 1e6f) return false;
+    out = int(rounded);
+    return true;
+}
+
+const Canvas* DrawingCanvas(const Engine::GameObject* object)
+{
+    for (; object; object = object->parent())
+        if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot())
+            return canvas;
+    return nullptr;
+}
+
+// Where a graphic may put pixels, in device pixels: its rectangle with its effects, and for a text (which may
+// run past its rectangle) the rectangle grown by its own size.
+Render::Rect ReachOf(const Graphic& graphic, const RectTransform& rect, float scale, float canvasHeight)
+{
+    Rect world = rect.WorldRect();
+    float reach = 1;
+    for (auto* shadow : graphic.gameObject()->GetComponents<Shadow>()) {
+        Vector2 d = shadow->effectDistance();
+        reach = std::max(reach, std::fabs(d.x) + std::fabs(d.y) + 3 * shadow->blur() + 1);
+    }
+    if (dynamic_cast<const Text*>(&graphic)) reach += std::max(world.width, world.height);
+    Render::Rect r { world.x - reach, canvasHeight - world.yMax() - reach, world.width + 2 * reach,
+        world.height + 2 * reach };
+    return { r.X * scale, r.Y * scale, r.Width * scale, r.Height * scale };
+}
+
+// An opaque plain fill over all of `box`: it hides whatever lies beneath.
+bool CoversWithOneColour(const Graphic& graphic, const RectTransform& rect, const Render::Rect& reach,
+    const Render::Rect& box)
+{
+    auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || image->sprite() || (image->type() == Image::Type::Filled && image->fillAmount() < 1)) return false;
+    if (!graphic.gameObject()->GetComponents<Shadow>().empty()) return false;
+    if (CanvasGroup::StateOf(graphic.gameObject()).alpha < 1) return false;
+    std::optional<Render::Brush> brush = MeshBrush(graphic.GetMesh(), rect.rect(), graphic.crossFadeColor());
+    std::optional<Engine::Color> solid = brush ? brush->SolidColor() : std::nullopt;
+    if (!solid || solid->a < 1) return false;
+    // The reach is grown by a pixel; the rectangle itself must hold the box.
+    Render::Rect inner = reach.Grown(-1);
+    return inner.X <= box.X && inner.Y <= box.Y && inner.Right() >= box.Right() && inner.Bottom() >= box.Bottom();
+}
+
+// Walks everything drawn, in drawing order, around the moved subtree: false when something drawn above the
+// clip box overlaps it, or what lies beneath it there is not one colour.
+class Surroundings {
+public:
+    Surroundings(const Engine::GameObject* moved, Render::Rect box)
+        : moved(moved)
+        , box(box)
+    {
+    }
+
+    bool Check()
+    {
+        for (Canvas* canvas : CanvasesInDrawOrder()) {
+            scale = canvas->scaleFactor();
+            height = canvas->rootCanvas()->size().y;
+            if (!Visit(*canvas->gameObject(), true)) return false;
+        }
+        return passed && uniform;
+    }
+
+private:
+    bool Visit(const Engine::GameObject& object, bool isRoot)
+    {
+        if (object.IsDestroyed() || !object.activeSelf()) return true;
+        if (!isRoot)
+            if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot())
+                return true;
+        if (&object == moved) {
+            passed = true;
+            return true;
+        }
+        auto* rect = RectTransform::Of(&object);
+        if (rect) {
+            for (auto* graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->isActiveAndEnabled()) continue;
+                Render::Rect reach = ReachOf(*graphic, *rect, scale, height);
+                if (Overlap(reach, box)) {
+                    if (passed) return false; // drawn above the moved pixels
+                    uniform = CoversWithOneColour(*graphic, *rect, reach, box);
+                }
+                break;
+            }
+        }
+        for (auto& child : object.children())
+            if (!Visit(*child, false)) return false;
+        return true;
+    }
+
+    const Engine::GameObject* moved;
+    Render::Rect box;
+    float scale { 1 };
+    float height { 0 };
+    bool passed { false };
+    bool uniform { true };
+};
+
+std::optional<ScrollPlan> PlanScroll(int frameWidth, int frameHeight, const void*& checkedObject, Render::Rect& checkedClip)
+{
+    const auto& moves = UISystem::Moves();
+    if (moves.size() != 1 || !moves[0].rect) return std::nullopt;
+    const RectTransform* moved = moves[0].rect;
+    const Engine::GameObject* object = moved->gameObject();
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const Engine::GameObject* viewport = object->parent();
+    auto* mask = viewport ? viewport->GetComponent<RectMask2D>() : nullptr;
+    if (!mask || !mask->enabled()) return std::nullopt;
+    // Layered clips (soft edges, shapes) on the way up are composited as a whole: no moving pixels there.
+    for (const Engine::GameObject* o = viewport; o; o = o->parent()) {
+        if (auto* soft = o->GetComponent<SoftMask>(); soft && soft->enabled()) return std::nullopt;
+        if (auto* shape = o->GetComponent<Mask>(); shape && shape->enabled()) return std::nullopt;
+        if (auto* r = o->GetComponent<RectMask2D>(); r && r->enabled() && (r->softness().x > 0 || r->softness().y > 0))
+            return std::nullopt;
+    }
+    const Canvas* canvas = DrawingCanvas(object);
+    auto clip = MaskClipFrom(viewport);
+    if (!canvas || !clip) return std::nullopt;
+    float scale = canvas->scaleFactor();
+    float height = canvas->rootCanvas()->size().y;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0, dx = 0, dy = 0;
+    if (!WholeNumber(clip->x * scale, x0) || !WholeNumber((height - clip->yMax()) * scale, y0) ||
+        !WholeNumber(clip->xMax() * scale, x1) || !WholeNumber((height - clip->y) * scale, y1))
+        return std::nullopt;
+    Vector2 now = moved->WorldRect().position();
+    if (!WholeNumber((now.x - moves[0].before.x) * scale, dx) || !WholeNumber(-(now.y - moves[0].before.y) * scale, dy))
+        return std::nullopt;
+    x0 = std::clamp(x0, 0, frameWidth);
+    x1 = std::clamp(x1, 0, frameWidth);
+    y0 = std::clamp(y0, 0, frameHeight);
+    y1 = std::clamp(y1, 0, frameHeight);
+    ScrollPlan plan { { x0, y0, x1 - x0, y1 - y0 }, dx, dy };
+    if (plan.clip.IsEmpty()) return plan;
+    if (checkedObject != object || !(checkedClip == plan.clip.ToRect())) {
+        checkedObject = nullptr;
+        if (!Surroundings(object, plan.clip.ToRect()).Check()) return std::nullopt;
+        checkedObject = object;
+        checkedClip = plan.clip.ToRect();
+    }
+    return plan;
+}
+
+// Moves the pixels inside the clip by (dx, dy) and returns the bands left to draw.
+std::vector<DeviceBox> MovePixels(Render::Image& frame, const ScrollPlan& plan)
+{
+    const DeviceBox& c = plan.clip;
+    if (c.IsEmpty() || (plan.dx == 0 && plan.dy == 0)) return {};
+    if (std::abs(plan.dx) >= c.width || std::abs(plan.dy) >= c.height) return { c };
+    std::uint8_t* data = frame.MutableData();
+    int stride = frame.Stride();
+    int rowStart = c.y + std::max(plan.dy, 0), rowEnd = c.y + c.height + std::min(plan.dy, 0);
+    int columnStart = c.x + std::max(plan.dx, 0), columnEnd = c.x + c.width + std::min(plan.dx, 0);
+    std::size_t bytes = std::size_t(columnEnd - columnStart) * 4;
+    auto copyRow = [&](int y) {
+        std::memmove(data + std::ptrdiff_t(y) * stride + std::ptrdiff_t(columnStart) * 4,
+            data + std::ptrdiff_t(y - plan.dy) * stride + std::ptrdiff_t(columnStart - plan.dx) * 4, bytes);
+    };
+    // Rows are copied away from the direction of the move, so no source row is overwritten before it is read.
+    if (plan.dy > 0)
+        for (int y = rowEnd - 1; y >= rowStart; --y) copyRow(y);
+    else
+        for (int y = rowStart; y < rowEnd; ++y) copyRow(y);
+    frame.MarkDirty();
+    std::vector<DeviceBox> bands;
+    if (plan.dy > 0) bands.push_back({ c.x, c.y, c.width, plan.dy });
+    if (plan.dy < 0) bands.push_back({ c.x, c.y + c.height + plan.dy, c.width, -plan.dy });
+    if (plan.dx > 0) bands.push_back({ c.x, rowStart, plan.dx, rowEnd - rowStart });
+    if (plan.dx < 0) bands.push_back({ c.x + c.width + plan.dx, rowStart, -plan.dx, rowEnd - rowStart });
+    return bands;
+}
+
+} // namespace
+
 bool UIRenderer::RenderIfNeeded()
 {
     UISystem::RunDirtyLayouts();
@@ -468,35 +708,31 @@ bool UIRenderer::RenderIfNeeded()
     auto& s = R();
     Vector2 screen = ScreenPixelSize();
     int width = int(screen.x), height = int(screen.y);
-    if (s.frame.Width() != width || s.frame.Height() != height) s.frame = Render::Image(width, height);
-    {
+    bool sameSize = s.frame.Width() == width && s.frame.Height() == height;
+    std::optional<ScrollPlan> scroll;
+    if (!s.forced && sameSize && UISystem::OnlyMoves()) scroll = PlanScroll(width, height, s.scrolled, s.scrolledClip);
+    if (scroll) {
+        for (const DeviceBox& band : MovePixels(s.frame, *scroll)) {
+            Render::Painter painter(s.frame);
+            painter.ClipRect(band.ToRect());
+            painter.Clear(s.clear);
+            DrawCanvases(painter, band.ToRect());
+        }
+        ++s.partial;
+    } else {
+        s.scrolled = nullptr;
+        if (!sameSize) s.frame = Render::Image(width, height);
         Render::Painter painter(s.frame);
         painter.Clear(s.clear);
-        for (Canvas* canvas : CanvasesInDrawOrder()) {
-            float scale = canvas->scaleFactor();
-            auto guard = painter.Save();
-            painter.Scale(scale, scale);
-            Vector2 size = canvas->rootCanvas()->size();
-            Render::Rect bounds { 0, 0, size.x, size.y };
-            float alpha = 1;
-            if (!canvas->isRootCanvas()) {
-                const Engine::GameObject* parent = canvas->gameObject()->parent();
-                alpha = CanvasGroup::StateOf(parent).alpha;
-                if (auto clip = MaskClipFrom(parent)) {
-                    Render::Rect area { clip->x, size.y - clip->yMax(), clip->width, clip->height };
-                    painter.ClipRect(area);
-                    bounds = IntersectRects(bounds, area);
-                }
-            }
-            TreePainter tree(painter, View { 0, size.y }, scale, bounds, false);
-            tree.DrawNode(*canvas->gameObject(), alpha, true);
-        }
+        DrawCanvases(painter, { 0, 0, float(width), float(height) });
     }
     UISystem::ClearRedraw();
     s.forced = false;
     ++s.drawn;
     return true;
 }
+
+std::uint64_t UIRenderer::FramesMoved() { return R().partial; }
 
 const Render::Image& UIRenderer::LastFrame() { return R().frame; }
 

@@ -12,6 +12,11 @@
 // layout or the object tree changed since the last RenderScreen, and RenderScreen returns the previous picture
 // as it is when not. Pending layouts run first, so the picture always shows a laid-out tree.
 //
+// A frame in which only a scroll view's content moved (the one change: a rectangle's anchored position, under
+// a hard-edged RectMask2D, by whole device pixels) moves the pixels inside the mask's clip and draws only the
+// band that came into view, when nothing is drawn over the clip and what lies beneath it is one colour. The
+// picture is the same as a full drawing's; any other frame is drawn whole.
+//
 // RenderSubtree draws one subtree off-screen so that its rectangle fills an image of the given size (a
 // ticket card's texture): the canvas groups and masks above the subtree are ignored, those inside it apply,
 // and nested canvases inside it are drawn in place.
@@ -40,6 +45,8 @@ public:
     static const Render::Image& LastFrame();
     // How many times RenderScreen has drawn since the process (or Engine::Reset) began.
     static std::uint64_t FramesDrawn();
+    // How many of those frames were drawn by moving pixels (a scroll), not whole.
+    static std::uint64_t FramesMoved();
 
     // What the screen shows where no canvas draws (opaque black by default).
     static void SetClearColor(Engine::Color color);

@@ -21,6 +21,9 @@ struct State {
     Vector2 seenScreen {};
 
     bool redraw { true };
+    // Whether the stale picture changed in any way but the moves below.
+    bool otherChange { true };
+    std::vector<UISystem::Move> moves;
     std::uint64_t drawnHierarchy { 0 };
     Vector2 drawnScreen {};
 
@@ -55,6 +58,8 @@ void ResetAll()
     s.canvases.clear();
     s.late.clear();
     s.redraw = true;
+    s.otherChange = true;
+    s.moves.clear();
     s.anyLayoutDirty = true;
     s.rebuilding = 0;
     ++s.geometryVersion;
@@ -89,7 +94,36 @@ std::uint64_t UISystem::GeometryVersion()
 
 void UISystem::NoteGeometryChanged() { ++S().geometryVersion; }
 
-void UISystem::MarkRedraw() { S().redraw = true; }
+void UISystem::MarkRedraw()
+{
+    auto& s = S();
+    s.redraw = true;
+    s.otherChange = true;
+}
+
+void UISystem::NoteMoved(const RectTransform* rect, Vector2 before)
+{
+    auto& s = S();
+    s.redraw = true;
+    if (s.otherChange) return;
+    // Many moves in one frame mean a layout pass, not a scroll: not worth tracking.
+    if (s.moves.size() >= 8) {
+        s.otherChange = true;
+        return;
+    }
+    for (const Move& move : s.moves)
+        if (move.rect == rect) return;
+    s.moves.push_back({ rect, before });
+}
+
+const std::vector<UISystem::Move>& UISystem::Moves() { return S().moves; }
+
+bool UISystem::OnlyMoves()
+{
+    auto& s = S();
+    return s.redraw && !s.otherChange && !s.moves.empty() && s.drawnHierarchy == Engine::Engine::HierarchyVersion() &&
+        s.drawnScreen == ScreenPixelSize();
+}
 
 bool UISystem::NeedsRedraw()
 {
@@ -101,6 +135,8 @@ void UISystem::ClearRedraw()
 {
     auto& s = S();
     s.redraw = false;
+    s.otherChange = false;
+    s.moves.clear();
     s.drawnHierarchy = Engine::Engine::HierarchyVersion();
     s.drawnScreen = ScreenPixelSize();
 }

@@ -9,6 +9,7 @@
 // picture stale, and any change of the object tree (Engine::HierarchyVersion) marks every canvas's layout and
 // the picture stale. Nothing is walked to find out, so a frame in which nothing changed costs nothing.
 
+#include "platform/ui/UIGeometry.h"
 #include "platform/ui/forward.h"
 
 #include <cstdint>
@@ -37,6 +38,19 @@ public:
 
     // Picture ----------------------------------------------------------------------------------------------
     static void MarkRedraw();
+    // A rectangle moved as a whole (its anchored position changed and nothing else); `before` is its world
+    // position before the move. Marks the picture stale like MarkRedraw, but the renderer may draw such a
+    // frame by moving the pixels that moved (see UIRenderer).
+    static void NoteMoved(const RectTransform* rect, Vector2 before);
+    struct Move {
+        const RectTransform* rect { nullptr };
+        Vector2 before {};
+    };
+    // The moves since the last full-screen render, one per rectangle (the position before the first move); only
+    // meaningful while OnlyMoves holds.
+    static const std::vector<Move>& Moves();
+    // True when the picture is stale only through moves: no other change, no tree change, the same screen.
+    static bool OnlyMoves();
     // Something visible changed since the last full-screen render.
     static bool NeedsRedraw();
     static void ClearRedraw();

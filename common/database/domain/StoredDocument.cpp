@@ -16,6 +16,7 @@ namespace Common::Database::Domain {
 
 using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 using Platform::Firebase::Firestore::FieldValue;
+using Platform::Firebase::Firestore::FieldView;
 using Platform::Firebase::Firestore::Timestamp;
 
 // --- Times ---
@@ -74,7 +75,8 @@ struct Codec;
 template <>
 struct Codec<std::string> {
     static FieldValue Encode(const std::string& value, TimeMeaning) { return FieldValue::String(value); }
-    static void Decode(const FieldValue& value, std::string& out, TimeMeaning)
+    template <class Value>
+    static void Decode(const Value& value, std::string& out, TimeMeaning)
     {
         if (value.IsString()) out = value.StringValue();
     }
@@ -83,7 +85,8 @@ struct Codec<std::string> {
 template <>
 struct Codec<std::int32_t> {
     static FieldValue Encode(std::int32_t value, TimeMeaning) { return FieldValue::Integer(value); }
-    static void Decode(const FieldValue& value, std::int32_t& out, TimeMeaning)
+    template <class Value>
+    static void Decode(const Value& value, std::int32_t& out, TimeMeaning)
     {
         constexpr auto low = std::numeric_limits<std::int32_t>::min();
         constexpr auto high = std::numeric_limits<std::int32_t>::max();
@@ -100,7 +103,8 @@ struct Codec<std::int32_t> {
 template <>
 struct Codec<bool> {
     static FieldValue Encode(bool value, TimeMeaning) { return FieldValue::Boolean(value); }
-    static void Decode(const FieldValue& value, bool& out, TimeMeaning)
+    template <class Value>
+    static void Decode(const Value& value, bool& out, TimeMeaning)
     {
         if (value.IsBoolean()) out = value.BooleanValue();
     }
@@ -114,7 +118,8 @@ struct Codec<DateTime> {
             return FieldValue::Timestamp(TimestampOfInstant(value.ToUniversalTime()));
         return FieldValue::Timestamp(ToStoredTimestamp(value));
     }
-    static void Decode(const FieldValue& value, DateTime& out, TimeMeaning)
+    template <class Value>
+    static void Decode(const Value& value, DateTime& out, TimeMeaning)
     {
         if (value.IsTimestamp()) out = FromStoredTimestamp(value.TimestampValue());
     }
@@ -132,7 +137,8 @@ struct Codec<std::optional<T>> {
     {
         return value ? Codec<T>::Encode(*value, meaning) : FieldValue::Null();
     }
-    static void Decode(const FieldValue& value, std::optional<T>& out, TimeMeaning meaning)
+    template <class Value>
+    static void Decode(const Value& value, std::optional<T>& out, TimeMeaning meaning)
     {
         if (value.IsNull()) {
             out.reset();
@@ -147,7 +153,8 @@ struct Codec<std::optional<T>> {
 private:
     // Whether the stored value has the type T is stored as, so that a wrong-typed value leaves the field
     // absent rather than making an empty value up.
-    static bool IsOfType(const FieldValue& value)
+    template <class Value>
+    static bool IsOfType(const Value& value)
     {
         if constexpr (std::same_as<T, std::string>)
             return value.IsString();
@@ -169,7 +176,8 @@ struct Codec<std::vector<T>> {
         for (const auto& item : list) values.push_back(Codec<T>::Encode(item, meaning));
         return FieldValue::Array(std::move(values));
     }
-    static void Decode(const FieldValue& value, std::vector<T>& out, TimeMeaning meaning)
+    template <class Value>
+    static void Decode(const Value& value, std::vector<T>& out, TimeMeaning meaning)
     {
         if (value.IsNull()) {
             out.clear();
@@ -196,11 +204,13 @@ struct Codec<Notification::MetadataMap> {
         for (const auto& [key, text] : map) fields.emplace(key, Codec<OptionalText>::Encode(text, meaning));
         return FieldValue::Map(std::move(fields));
     }
-    static void Decode(const FieldValue& value, Notification::MetadataMap& out, TimeMeaning meaning)
+    template <class Value>
+    static void Decode(const Value& value, Notification::MetadataMap& out, TimeMeaning meaning)
     {
         if (!value.IsMap()) return;
         Notification::MetadataMap map;
-        for (const auto& [key, stored] : value.MapValue()) Codec<OptionalText>::Decode(stored, map[key], meaning);
+        for (const auto& [key, stored] : value.MapValue())
+            Codec<OptionalText>::Decode(stored, map[std::string(key)], meaning);
         out = std::move(map);
     }
 };
@@ -214,16 +224,23 @@ struct Codec<Record> {
         std::apply([&](const auto&... field) { (EncodeField(field, record, fields), ...); }, Schema<Record>::Fields);
         return fields;
     }
-    static Record DecodeFields(const MapFieldValue& fields)
+    // From a map of FieldValues, or from a view of a snapshot's map.
+    template <class Fields>
+    static Record DecodeFields(const Fields& fields)
     {
         Record record;
         std::apply([&](const auto&... field) { (DecodeField(field, fields, record), ...); }, Schema<Record>::Fields);
         return record;
     }
     static FieldValue Encode(const Record& record, TimeMeaning) { return FieldValue::Map(EncodeFields(record)); }
-    static void Decode(const FieldValue& value, Record& out, TimeMeaning)
+    template <class Value>
+    static void Decode(const Value& value, Record& out, TimeMeaning)
     {
-        if (value.IsMap()) out = DecodeFields(value.MapValue());
+        if constexpr (std::same_as<Value, FieldValue>) {
+            if (value.IsMap()) out = DecodeFields(value.MapValue());
+        } else {
+            if (value.IsMap()) out = DecodeFields(value);
+        }
     }
 
 private:
@@ -238,6 +255,13 @@ private:
         auto stored = fields.find(std::string(field.name));
         if (stored == fields.end() || !stored->second.IsValid()) return;
         Codec<Member>::Decode(stored->second, record.*field.member, field.time);
+    }
+    template <class Member>
+    static void DecodeField(const Field<Record, Member>& field, FieldView fields, Record& record)
+    {
+        FieldView stored = fields.Get(field.name);
+        if (!stored.IsValid()) return;
+        Codec<Member>::Decode(stored, record.*field.member, field.time);
     }
 };
 
@@ -351,9 +375,16 @@ Record FromDocument(const MapFieldValue& document)
     return Codec<Record>::DecodeFields(document);
 }
 
+template <StoredRecord Record>
+Record FromDocumentView(FieldView document)
+{
+    return Codec<Record>::DecodeFields(document);
+}
+
 #define ZENTOR_STORED_RECORD(Record)                                                                                   \
     template MapFieldValue ToDocument<Record>(const Record&);                                                          \
-    template Record FromDocument<Record>(const MapFieldValue&);
+    template Record FromDocument<Record>(const MapFieldValue&);                                                        \
+    template Record FromDocumentView<Record>(FieldView);
 
 ZENTOR_STORED_RECORD(Competition)
 ZENTOR_STORED_RECORD(Team)

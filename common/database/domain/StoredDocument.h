@@ -28,6 +28,7 @@
 #include "common/database/domain/TicketMatch.h"
 #include "common/database/domain/TicketPrediction.h"
 #include "platform/firebase/firestore/FieldValue.h"
+#include "platform/firebase/firestore/FieldView.h"
 #include "platform/firebase/firestore/Timestamp.h"
 
 #include <concepts>
@@ -50,6 +51,9 @@ MapFieldValue ToDocument(const Record& record);
 
 template <StoredRecord Record>
 Record FromDocument(const MapFieldValue& document);
+// The same from a view of a snapshot's fields (DocumentSnapshot::View), without building FieldValues.
+template <StoredRecord Record>
+Record FromDocumentView(Platform::Firebase::Firestore::FieldView document);
 
 // --- Times ---
 // A UTC field's time as the cloud stores it (microseconds; Local kind converted, other kinds taken as UTC).

@@ -5,12 +5,18 @@
 // the target texture, over the clear colour. Render draws once into targetTexture (nothing without one).
 // Between snapshots its object is inactive.
 
-#include "common/ui/snapshot/Texture.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Common::TextureSnapshot {
+
+// The engine-shaped pictures live in the drawing layer; snapshots speak of them by their short names.
+using Platform::Render::RenderTexture;
+using Platform::Render::SystemInfo;
+using Platform::Render::Texture2D;
+using Platform::Render::TextureFormat;
 
 class SnapshotCamera : public Platform::Engine::Clonable<SnapshotCamera> {
 public:

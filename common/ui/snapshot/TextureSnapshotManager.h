@@ -27,13 +27,13 @@
 // the manager's own object at its creation step. Main thread only.
 
 #include "common/ui/snapshot/SnapshotCamera.h"
-#include "common/ui/snapshot/Texture.h"
 #include "common/ui/snapshot/domain/SnapshotParams.h"
 #include "common/ui/tickets/TicketDisplay.h"
 #include "framework/utility/DateTime.h"
 #include "framework/utility/functional/Result.h"
 #include "framework/utility/singleton/Singleton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
 #include <memory>

@@ -14,6 +14,7 @@ namespace BrimwoodFramework::Utility::Rendering {
 
 using Platform::Engine::Color;
 using Platform::Engine::Gradient;
+using Platform::UI::Axis;
 using Platform::UI::Mesh;
 using Platform::UI::Rect;
 using Platform::UI::UIVertex;
@@ -29,7 +30,7 @@ constexpr float MinimumStopDistance = 2;
 
 bool UsableZoom(float zoom) { return std::isfinite(zoom) && std::fabs(zoom) >= MinimumZoom; }
 
-float Coordinate(const UIVertex& v, int axis) { return axis == 0 ? v.position.x : v.position.y; }
+float Coordinate(const UIVertex& v, Axis axis) { return axis == Axis::Horizontal ? v.position.x : v.position.y; }
 
 UIVertex Lerp(const UIVertex& a, const UIVertex& b, float t)
 {
@@ -54,7 +55,7 @@ void AddFan(std::vector<UIVertex>& out, const std::vector<UIVertex>& polygon)
 // Splits every triangle of a triangle stream that the line `axis` = `value` crosses into the pieces on either
 // side; the new corners on the line take the position, colour and texture coordinate interpolated along the
 // cut edges. Triangles that only touch the line stay whole.
-void CutAlong(std::vector<UIVertex>& stream, int axis, float value)
+void CutAlong(std::vector<UIVertex>& stream, Axis axis, float value)
 {
     std::vector<UIVertex> out;
     out.reserve(stream.size() + stream.size() / 2);
@@ -155,10 +156,10 @@ void UIGradient::ModifyMesh(Mesh& mesh)
     if (!isActiveAndEnabled() || mesh.currentVertCount() == 0 || !UsableZoom(_zoom)) return;
     switch (_gradientType) {
     case Type::Horizontal:
-        ModifyAlongAxis(mesh, 0);
+        ModifyAlongAxis(mesh, Axis::Horizontal);
         break;
     case Type::Vertical:
-        ModifyAlongAxis(mesh, 1);
+        ModifyAlongAxis(mesh, Axis::Vertical);
         break;
     case Type::Diamond:
         ModifyDiamond(mesh);
@@ -166,11 +167,11 @@ void UIGradient::ModifyMesh(Mesh& mesh)
     }
 }
 
-void UIGradient::ModifyAlongAxis(Mesh& mesh, int axis) const
+void UIGradient::ModifyAlongAxis(Mesh& mesh, Axis axis) const
 {
     Rect bounds = mesh.Bounds();
-    float min = axis == 0 ? bounds.xMin() : bounds.yMin();
-    float size = axis == 0 ? bounds.width : bounds.height;
+    float min = axis == Axis::Horizontal ? bounds.xMin() : bounds.yMin();
+    float size = axis == Axis::Horizontal ? bounds.width : bounds.height;
     float factor = size == 0 ? 0 : 1 / size / _zoom;
     float zoomOffset = (1 - 1 / _zoom) * 0.5f;
     float shift = _offset * (1 - zoomOffset) - zoomOffset;

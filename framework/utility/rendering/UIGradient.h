@@ -54,7 +54,7 @@ protected:
 
 private:
     void SetVerticesDirty() const;
-    void ModifyAlongAxis(Platform::UI::Mesh& mesh, int axis) const;
+    void ModifyAlongAxis(Platform::UI::Mesh& mesh, Platform::UI::Axis axis) const;
     void ModifyDiamond(Platform::UI::Mesh& mesh) const;
 
     Type _gradientType { Type::Horizontal };

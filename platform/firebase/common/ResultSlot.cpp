@@ -6,21 +6,15 @@ void ResultSlotBase::MarkReady()
 {
     {
         std::lock_guard lock(mutex);
-        filled = true;
+        filled.store(true, std::memory_order_release);
     }
     ready.notify_all();
-}
-
-bool ResultSlotBase::IsReady()
-{
-    std::lock_guard lock(mutex);
-    return filled;
 }
 
 void ResultSlotBase::Wait()
 {
     std::unique_lock lock(mutex);
-    ready.wait(lock, [this] { return filled; });
+    ready.wait(lock, [this] { return filled.load(std::memory_order_relaxed); });
 }
 
 } // namespace Platform::Firebase::Common

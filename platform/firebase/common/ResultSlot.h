@@ -8,6 +8,7 @@
 // code that only waits hold slots of any value type. Slots are shared (std::shared_ptr) between the job
 // and the main thread's finish step.
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -21,7 +22,8 @@ public:
 
     // Called by the job's thread once the value or error is in place.
     void MarkReady();
-    bool IsReady();
+    // A lock-free test; once it is true, the value and error are in place.
+    bool IsReady() const { return filled.load(std::memory_order_acquire); }
     // Blocks until MarkReady has been called.
     void Wait();
 
@@ -30,7 +32,8 @@ public:
 private:
     std::mutex mutex;
     std::condition_variable ready;
-    bool filled { false };
+    // Set under the mutex (so Wait cannot miss it) and read without it by IsReady.
+    std::atomic<bool> filled { false };
 };
 
 template <class T>

@@ -20,7 +20,7 @@ std::string randomId()
     return id;
 }
 
-std::shared_ptr<Internal::QueryShape> specFor(const std::string& id)
+std::shared_ptr<Internal::QueryShape> shapeFor(const std::string& id)
 {
     auto shape = std::make_shared<Internal::QueryShape>();
     shape->collection = id;
@@ -38,14 +38,14 @@ Platform::Tasks::Task<DocumentReference> addDocument(DocumentReference reference
 } // namespace
 
 CollectionReference::CollectionReference(std::shared_ptr<Internal::FirestoreCore> c, std::string i)
-    : Query(c, specFor(i))
+    : Query(c, shapeFor(i))
     , id(std::move(i))
 {
 }
 
 CollectionReference::CollectionReference(
     std::shared_ptr<Internal::FirestoreCore> c, std::string i, ErrorCode code, std::string problem)
-    : Query(c, specFor(i))
+    : Query(c, shapeFor(i))
     , id(std::move(i))
 {
     auto changed = std::make_shared<Internal::QueryShape>(*shape);

@@ -1,10 +1,11 @@
 #include "platform/firebase/firestore/DocumentSnapshot.h"
 
-#include "platform/firebase/firestore/internal/ValueOrder.h"
+#include "platform/firebase/firestore/internal/DocumentData.h"
 
 namespace Platform::Firebase::Firestore {
 
-DocumentSnapshot::DocumentSnapshot(DocumentReference r, std::shared_ptr<const MapFieldValue> f, SnapshotMetadata m)
+DocumentSnapshot::DocumentSnapshot(
+    DocumentReference r, std::shared_ptr<const Internal::DocumentData> f, SnapshotMetadata m)
     : reference(std::move(r))
     , fields(std::move(f))
     , metadata(m)
@@ -14,7 +15,7 @@ DocumentSnapshot::DocumentSnapshot(DocumentReference r, std::shared_ptr<const Ma
 const MapFieldValue& DocumentSnapshot::GetData() const
 {
     static const MapFieldValue empty;
-    return fields ? *fields : empty;
+    return fields ? fields->Fields() : empty;
 }
 
 FieldValue DocumentSnapshot::Get(const std::string& fieldPath) const
@@ -26,8 +27,9 @@ FieldValue DocumentSnapshot::Get(const FieldPath& fieldPath) const
 {
     if (!fields || !fieldPath.IsValid()) return {};
     if (fieldPath.IsDocumentId()) return FieldValue::String(Id());
-    const FieldValue* value = Internal::Lookup(*fields, fieldPath);
-    return value ? *value : FieldValue();
+    return fields->Root().Get(fieldPath).ToFieldValue();
 }
+
+FieldView DocumentSnapshot::View() const { return fields ? fields->Root() : FieldView(); }
 
 } // namespace Platform::Firebase::Firestore

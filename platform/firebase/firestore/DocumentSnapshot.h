@@ -3,16 +3,25 @@
 // What a read found at one document: its id and reference, whether it exists, and its fields. A value; the
 // fields are shared, so copies are cheap. A default DocumentSnapshot is invalid (no reference, not
 // existing, no fields).
+//
+// The database thread hands the fields over decoded into a compact form. View reads them from there
+// without building any FieldValue; Get builds only the value it returns; GetData builds the whole map on
+// its first call and keeps it.
 
 #include "platform/firebase/firestore/DocumentReference.h"
 #include "platform/firebase/firestore/FieldPath.h"
 #include "platform/firebase/firestore/FieldValue.h"
+#include "platform/firebase/firestore/FieldView.h"
 #include "platform/firebase/firestore/Source.h"
 
 #include <memory>
 #include <string>
 
 namespace Platform::Firebase::Firestore {
+
+namespace Internal {
+class DocumentData;
+}
 
 class DocumentSnapshot {
 public:
@@ -28,16 +37,19 @@ public:
     // the field is missing.
     FieldValue Get(const std::string& fieldPath) const;
     FieldValue Get(const FieldPath& fieldPath) const;
+    // The fields as a view of the root map (an invalid view when the document does not exist); valid while
+    // this snapshot or a copy of it lives.
+    FieldView View() const;
     const SnapshotMetadata& Metadata() const { return metadata; }
 
 private:
     friend class Internal::FirestoreCore;
     friend class Query;
     DocumentSnapshot(
-        DocumentReference reference, std::shared_ptr<const MapFieldValue> fields, SnapshotMetadata metadata);
+        DocumentReference reference, std::shared_ptr<const Internal::DocumentData> fields, SnapshotMetadata metadata);
 
     DocumentReference reference;
-    std::shared_ptr<const MapFieldValue> fields;
+    std::shared_ptr<const Internal::DocumentData> fields;
     SnapshotMetadata metadata;
 };
 

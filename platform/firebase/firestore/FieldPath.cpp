@@ -48,19 +48,23 @@ std::string FieldPath::CanonicalString() const
     std::string out;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (i > 0) out += '.';
-        const std::string& segment = segments[i];
-        if (isPlainIdentifier(segment)) {
-            out += segment;
-            continue;
-        }
-        out += '`';
-        for (char c : segment) {
-            if (c == '`' || c == '\\') out += '\\';
-            out += c;
-        }
-        out += '`';
+        AppendCanonicalSegment(out, segments[i]);
     }
     return out;
+}
+
+void FieldPath::AppendCanonicalSegment(std::string& out, std::string_view segment)
+{
+    if (isPlainIdentifier(segment)) {
+        out += segment;
+        return;
+    }
+    out += '`';
+    for (char c : segment) {
+        if (c == '`' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '`';
 }
 
 } // namespace Platform::Firebase::Firestore

@@ -30,6 +30,8 @@ public:
     // One text per path, used as the index key: plain names joined by dots; a segment that is not a plain
     // identifier is quoted with backticks (with \` and \\ escaped), so no two paths share a text.
     std::string CanonicalString() const;
+    // Appends one segment in that text form (without the dot before it).
+    static void AppendCanonicalSegment(std::string& out, std::string_view segment);
 
     friend bool operator==(const FieldPath&, const FieldPath&) = default;
     friend auto operator<=>(const FieldPath&, const FieldPath&) = default;

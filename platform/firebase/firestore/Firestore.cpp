@@ -55,7 +55,7 @@ Firestore Firestore::GetInstance(std::string_view databaseId)
     auto& instances = registry().instances;
     auto it = instances.find(file);
     if (it == instances.end())
-        it = instances.emplace(file, std::make_shared<Internal::FirestoreCore>(id, Internal::MakeLocalBackend(file)))
+        it = instances.emplace(file, std::make_shared<Internal::FirestoreCore>(id, Internal::MakeLocalBackend(id, file)))
                  .first;
     return Firestore(it->second);
 }

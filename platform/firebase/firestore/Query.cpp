@@ -33,14 +33,14 @@ Query::Query(std::shared_ptr<Internal::FirestoreCore> c, std::shared_ptr<const I
 
 Firestore Query::GetFirestore() const { return Firestore(core); }
 
-std::shared_ptr<Internal::QueryShape> Query::CopySpec() const { return std::make_shared<Internal::QueryShape>(*shape); }
+std::shared_ptr<Internal::QueryShape> Query::CopyShape() const { return std::make_shared<Internal::QueryShape>(*shape); }
 
 Query Query::With(std::shared_ptr<Internal::QueryShape> changed) const { return Query(core, std::move(changed)); }
 
 Query Query::Where(const Filter& filter) const
 {
     if (!IsValid() || filter.IsEmpty()) return *this;
-    auto changed = CopySpec();
+    auto changed = CopyShape();
     changed->filters.push_back(filter.node);
     if (!filter.node->problem.empty()) noteProblem(*changed, ErrorCode::InvalidArgument, filter.node->problem);
     if (long long count = disjunctions(*changed); count > Filter::kMaxDisjunctions)
@@ -110,7 +110,7 @@ Query Query::OrderBy(const std::string& field, Direction direction) const
 {
     auto path = FieldPath::FromDotSeparated(field);
     if (IsValid() && !path.IsValid()) {
-        auto changed = CopySpec();
+        auto changed = CopyShape();
         noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: '" + field + "' is not a valid field path");
         return With(std::move(changed));
     }
@@ -120,7 +120,7 @@ Query Query::OrderBy(const std::string& field, Direction direction) const
 Query Query::OrderBy(const FieldPath& field, Direction direction) const
 {
     if (!IsValid()) return *this;
-    auto changed = CopySpec();
+    auto changed = CopyShape();
     if (!field.IsValid())
         noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: OrderBy needs a valid field path");
     else if (changed->startAfter)
@@ -133,7 +133,7 @@ Query Query::OrderBy(const FieldPath& field, Direction direction) const
 Query Query::Limit(std::int32_t limit) const
 {
     if (!IsValid()) return *this;
-    auto changed = CopySpec();
+    auto changed = CopyShape();
     if (limit <= 0)
         noteProblem(*changed, ErrorCode::InvalidArgument,
             "Firestore: a query limit must be positive, not " + std::to_string(limit));
@@ -145,12 +145,12 @@ Query Query::Limit(std::int32_t limit) const
 Query Query::StartAfter(const DocumentSnapshot& snapshot) const
 {
     if (!IsValid()) return *this;
-    auto changed = CopySpec();
+    auto changed = CopyShape();
     if (!snapshot.IsValid()) {
         noteProblem(*changed, ErrorCode::InvalidArgument, "Firestore: StartAfter was given an invalid snapshot");
         return With(std::move(changed));
     }
-    Internal::CursorSpec cursor;
+    Internal::StartAfterPosition cursor;
     cursor.fromDocument = true;
     cursor.documentExists = snapshot.Exists();
     cursor.documentId = snapshot.Id();
@@ -162,8 +162,8 @@ Query Query::StartAfter(const DocumentSnapshot& snapshot) const
 Query Query::StartAfter(std::vector<FieldValue> values) const
 {
     if (!IsValid()) return *this;
-    auto changed = CopySpec();
-    Internal::CursorSpec cursor;
+    auto changed = CopyShape();
+    Internal::StartAfterPosition cursor;
     try {
         for (auto& value : values) cursor.values.push_back(Internal::NormalizeValue(value, "StartAfter"));
     } catch (const FirestoreException& e) {

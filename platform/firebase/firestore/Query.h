@@ -97,7 +97,7 @@ protected:
 private:
     friend class Internal::FirestoreCore;
     Query With(std::shared_ptr<Internal::QueryShape> changed) const;
-    std::shared_ptr<Internal::QueryShape> CopySpec() const;
+    std::shared_ptr<Internal::QueryShape> CopyShape() const;
 };
 
 } // namespace Platform::Firebase::Firestore

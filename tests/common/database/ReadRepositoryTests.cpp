@@ -144,6 +144,18 @@ protected:
 
 } // namespace
 
+TEST_F(ReadRepositoryTest, RecordingAgainRecordsEachOperationOnce)
+{
+    for (int round = 0; round < 3; ++round) RecordOperations();
+    Count(DatabaseRegion::Europe, Collections::Matches);
+    EXPECT_EQ(Operations(DatabaseRegion::Europe, OpKind::RunQuery), 1);
+    // Cleared injections take the recorder with them; recording again puts one back.
+    Firestore::ClearFaults(DbId(DatabaseRegion::Europe));
+    RecordOperations();
+    Count(DatabaseRegion::Europe, Collections::Matches);
+    EXPECT_EQ(Operations(DatabaseRegion::Europe, OpKind::RunQuery), 1);
+}
+
 TEST_F(ReadRepositoryTest, CancelledTokenEndsEveryReadBeforeItsArgumentsAndTheDatabase)
 {
     RecordOperations();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,13 +68,18 @@ protected:
 
     // Starts recording every operation of every regional database, from an empty record. Install it before
     // any real fault: a recording predicate never fails an operation, and the store asks the faults in the
-    // order they came.
+    // order they came. Each database gets one recorder: calling again only empties the record, and a
+    // recorder is installed anew only where the injections were cleared since (a reset, ClearFaults).
     void RecordOperations()
     {
         seen->clear();
         for (auto region : kRegions) {
+            auto& installed = recorders[region];
+            if (!installed.expired()) continue;
+            auto marker = std::make_shared<int>(0);
+            installed = marker;
             auto log = seen;
-            Firestore::InjectFault(DbId(region), ErrorCode::Unknown, [log](const FirestoreOperation& operation) {
+            Firestore::InjectFault(DbId(region), ErrorCode::Unknown, [log, marker](const FirestoreOperation& operation) {
                 log->push_back({ operation, Platform::Engine::Time::time() });
                 return false;
             });
@@ -125,4 +131,6 @@ protected:
     }
 
     std::shared_ptr<std::vector<SeenOperation>> seen;
+    // Per database, a marker its recorder holds: expired once the injections dropped the recorder.
+    std::map<DatabaseRegion, std::weak_ptr<int>> recorders;
 };

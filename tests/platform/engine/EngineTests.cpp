@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace Platform::Engine;
 
@@ -381,4 +382,25 @@ TEST(TypeNames, DropNamespacesAndTemplateArguments)
 {
     EXPECT_EQ(TypeName<Platform::Engine::GameObject>(), "GameObject");
     EXPECT_EQ(TypeName<std::vector<int>>(), "vector");
+}
+
+TEST_F(EngineTest, WaitForPostedSleepsUntilAnotherThreadPostsWork)
+{
+    EXPECT_FALSE(Engine::WaitForPosted(0.01));
+    bool ran = false;
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Engine::Post([&] { ran = true; });
+    });
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Engine::WaitForPosted(5.0));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    poster.join();
+    EXPECT_FALSE(ran);
+    Engine::DrainPosted();
+    EXPECT_TRUE(ran);
+    // Work already queued returns at once.
+    Engine::Post([] { });
+    EXPECT_TRUE(Engine::WaitForPosted(5.0));
+    Engine::DrainPosted();
 }

@@ -359,6 +359,85 @@ TEST_F(PainterTest, ShadowGroupsShadeWhatIsDrawnInside)
     EXPECT_EQ(target.PixelAt(95, 5), Blue) << "the content clip ended with the guard";
 }
 
+bool SamePixels(const Image& a, const Image& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.PixelAt(x, y) == b.PixelAt(x, y))) return false;
+    return true;
+}
+
+// Kept nine-slice and tinted layers are found by the picture's content: a changed picture (or another one of
+// the same size) is drawn anew, never from the layer of the old one.
+TEST_F(PainterTest, KeptImageLayersFollowThePicturesContent)
+{
+    Image source = SliceSource();
+    ImageDrawOptions sliced;
+    sliced.Type = ImageType::Sliced;
+    sliced.Border = Insets::All(10);
+    ImageDrawOptions tinted;
+    tinted.Tint = Color::FromBytes(255, 255, 0); // yellow keeps red and green as they are
+    auto draw = [&](const Image& picture, const ImageDrawOptions& options) {
+        Image image(100, 100);
+        Painter painter(image);
+        painter.DrawImage(picture, { 0, 0, 100, 60 }, options);
+        return image;
+    };
+    for (const ImageDrawOptions& options : { sliced, tinted }) {
+        Image before = draw(source, options);
+        EXPECT_TRUE(SamePixels(before, draw(source, options))) << "drawn again from the kept layer";
+        Image changed = SliceSource();
+        changed.Clear(Color::green);
+        Image afterClear = draw(changed, options);
+        EXPECT_GT(afterClear.PixelAt(2, 2).g, 100) << "another picture is not drawn from the first one's layer";
+        changed.SetPixel(0, 0, Red);
+        EXPECT_GT(draw(changed, options).PixelAt(0, 0).r, 100) << "a changed pixel shows";
+    }
+}
+
+// A shadow drawn whole, drawn again from its kept shape (also one whole pixel further), and drawn in two
+// clipped halves must give the same pixels: a screen redrawn in parts matches one drawn at once.
+TEST_F(PainterTest, ShadowsAreTheSameKeptMovedOrDrawnInClippedParts)
+{
+    auto draw = [](Image& image, float dx, const std::optional<Rect>& clip, std::optional<std::uint64_t> key) {
+        Painter painter(image);
+        auto scope = painter.Save();
+        if (clip) painter.ClipRect(*clip);
+        painter.Translate(dx, 0);
+        auto shadow = painter.PushShadow({ 20.5f, 20, 40, 30 }, { Color::black, { 3, 6 }, 10 }, key);
+        painter.FillRoundedRect({ 20.5f, 20, 40, 30 }, CornerRadii::All(8), Color::red);
+    };
+    Image whole(100, 100);
+    draw(whole, 0, std::nullopt, std::nullopt);
+
+    Image first(100, 100), again(100, 100);
+    draw(first, 0, std::nullopt, 7001);
+    draw(again, 0, std::nullopt, 7001);
+    EXPECT_TRUE(SamePixels(whole, first));
+    EXPECT_TRUE(SamePixels(whole, again)) << "drawn from the kept shape";
+
+    Image moved(100, 100), movedWhole(100, 100);
+    draw(moved, 5, std::nullopt, 7001);
+    draw(movedWhole, 5, std::nullopt, std::nullopt);
+    EXPECT_TRUE(SamePixels(moved, movedWhole)) << "a whole-pixel move keeps the shape";
+
+    Image halves(100, 100);
+    draw(halves, 0, Rect { 0, 0, 100, 37 }, std::nullopt);
+    draw(halves, 0, Rect { 0, 37, 100, 63 }, std::nullopt);
+    EXPECT_TRUE(SamePixels(whole, halves)) << "the blur does not depend on the clip";
+
+    Image changed(100, 100);
+    {
+        // Another content key draws (and keeps) anew: a blue square instead of the red rounded one.
+        Painter painter(changed);
+        auto shadow = painter.PushShadow({ 20.5f, 20, 40, 30 }, { Color::black, { 3, 6 }, 10 }, 7002);
+        painter.FillRect({ 20.5f, 20, 40, 30 }, Color::blue);
+    }
+    EXPECT_EQ(changed.PixelAt(22, 21), Blue) << "the new content is drawn, square corners and all";
+    EXPECT_FALSE(SamePixels(changed, whole));
+}
+
 // Tints and shadows go through device-space layers; inside a group (whose surface is offset) and under a
 // transform they must still land where an untinted drawing would.
 TEST_F(PainterTest, LayeredEffectsLandOnTheSamePixelsInsideGroupsAndTransforms)

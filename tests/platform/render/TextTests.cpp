@@ -256,4 +256,35 @@ TEST_F(TextTest, ALayoutCanBeReusedForManyRectangles)
     EXPECT_TRUE(layout.Arrange({ 0, 0, 100, 30 }).Ellipsized);
 }
 
+// A kept layout draws the same pixels wherever it lands on whole pixels, and draws anew for a box of another
+// size (here: a narrower box ellipsizes, so the kept pixels of the wide box must not be reused).
+TEST_F(TextTest, AKeptLayoutDrawsTheSamePixelsAndRedrawsForANewBox)
+{
+    TextStyle style = Style();
+    style.Overflow = TextOverflow::Ellipsis;
+    style.Wrapping = TextWrapping::NoWrap;
+    TextLayout layout("Match 12 Northport", style);
+    auto draw = [&](float x, float y, float width) {
+        Image image(300, 120);
+        Painter painter(image);
+        painter.DrawText(layout, { x, y, width, 30 });
+        return image;
+    };
+    auto same = [](const Image& a, int ax, int ay, const Image& b, int bx, int by) {
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (!(a.PixelAt(ax + x, ay + y) == b.PixelAt(bx + x, by + y))) return false;
+        return true;
+    };
+    Image first = draw(10, 10, 200);
+    Image moved = draw(37, 61, 200);
+    EXPECT_TRUE(same(first, 10, 10, moved, 37, 61)) << "moved by whole pixels";
+    Image narrow = draw(10, 10, 60);
+    int inkedWide = CountPixels(first, IsInked), inkedNarrow = CountPixels(narrow, IsInked);
+    EXPECT_GT(inkedNarrow, 0);
+    EXPECT_LT(inkedNarrow, inkedWide) << "the narrow box shows less of the text, not the wide box's pixels";
+    EXPECT_TRUE(layout.Arrange({ 10, 10, 60, 30 }).Ellipsized);
+    EXPECT_EQ(CountPixels(draw(10, 10, 200), IsInked), inkedWide) << "and the wide box draws whole again";
+}
+
 } // namespace

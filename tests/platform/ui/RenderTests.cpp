@@ -2,6 +2,12 @@
 #include "UITestSupport.h"
 
 #include "platform/render/ImageCodec.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Effects.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Masks.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UITweens.h"
@@ -217,6 +223,139 @@ TEST_F(RenderTest, ShapeAndSoftMasksAndShadows)
     EXPECT_TRUE(Near(At(frame, 150, 800), { 255, 255, 255, 255 }));
     EXPECT_TRUE(Near(At(frame, 310, 690), { 0, 0, 255, 255 })) << Describe(At(frame, 310, 690));
     EXPECT_TRUE(Near(At(frame, 90, 690), { 0, 0, 0, 255 }));
+}
+
+// --- Scrolling by moving pixels
+
+// Pixels that differ between two pictures of the same size, with the first one described.
+std::string Differences(const Picture& a, const Picture& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.PixelAt(x, y) == b.PixelAt(x, y)) && count++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                    Describe(a.PixelAt(x, y)) + " vs " + Describe(b.PixelAt(x, y));
+    return count == 0 ? "" : std::to_string(count) + " pixels differ;" + first;
+}
+
+class ScrollRenderTest : public RenderTest {
+protected:
+    // A title bar over a list of 300 cards (a sliced sprite with a soft shadow, a tinted icon, two texts and a
+    // tinted badge) in a viewport clipped by a RectMask2D, over an opaque background.
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        ASSERT_TRUE(Sprites::Has("RoundedRect") && Sprites::Has("Star"));
+        Solid("Back", root(), 0, 0, 1080, 2340, Color::FromBytes(18, 20, 26));
+        Solid("Title bar", root(), 0, 2160, 1080, 180, Color::FromBytes(40, 44, 60));
+        viewport = Box("Viewport", root(), 0, 0, 1080, 2140);
+        viewport->gameObject()->AddComponent<RectMask2D>();
+        content = RectTransform::Of(CreateUIObject("Content", viewport->gameObject()));
+        content->SetAnchors({ 0, 1 }, { 1, 1 });
+        content->SetPivot({ 0.5f, 1 });
+        auto* rows = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        rows->SetPadding({ 24, 24, 24, 24 });
+        rows->SetSpacing(16);
+        rows->SetChildForceExpandHeight(false);
+        content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 300; ++i) {
+            auto* card = CreateUIObject<Platform::UI::Image>("Card", content->gameObject());
+            card->SetSprite("RoundedRect");
+            card->SetType(Platform::UI::Image::Type::Sliced);
+            card->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(150);
+            auto* shadow = card->gameObject()->AddComponent<Shadow>();
+            shadow->SetEffectColor({ 0, 0, 0, 0.4f });
+            shadow->SetEffectDistance({ 0, -6 });
+            shadow->SetBlur(16);
+            auto* icon = Solid("Icon", card->gameObject(), 30, 35, 80, 80, Color::FromBytes(30, 136, 229));
+            icon->SetSprite(i % 2 ? "Star" : "Circle");
+            auto* title = CreateUIObject<Text>("Title", card->gameObject());
+            title->SetText("Match " + std::to_string(i) + ": <color=#C62828>Northport</color> - Eastvale");
+            title->SetFontSize(40);
+            title->SetColor(Color::FromBytes(33, 37, 48));
+            title->SetEnableWordWrapping(false);
+            title->SetOverflowMode(TextOverflowMode::Ellipsis);
+            title->rectTransform()->SetAnchors({ 0, 1 }, { 1, 1 });
+            title->rectTransform()->SetPivot({ 0, 1 });
+            title->rectTransform()->SetAnchoredPosition({ 140, -24 });
+            title->rectTransform()->SetSizeDelta({ -360, 56 });
+            auto* subtitle = CreateUIObject<Text>("Subtitle", card->gameObject());
+            subtitle->SetText("Saturday 18:30 · Premier division");
+            subtitle->SetFontSize(30);
+            subtitle->SetColor(Color::FromBytes(110, 116, 130));
+            subtitle->rectTransform()->SetAnchors({ 0, 0 }, { 1, 0 });
+            subtitle->rectTransform()->SetPivot({ 0, 0 });
+            subtitle->rectTransform()->SetAnchoredPosition({ 140, 24 });
+            subtitle->rectTransform()->SetSizeDelta({ -360, 44 });
+            auto* badge = Solid("Badge", card->gameObject(), 850, 45, 160, 60, Color::FromBytes(67, 160, 71));
+            badge->SetSprite("RoundedRectSmall");
+            badge->SetType(Platform::UI::Image::Type::Sliced);
+        }
+        Frame();
+        UIRenderer::RenderScreen();
+    }
+
+    // Moves the list, draws the frame, and returns it beside a full drawing of the same scene.
+    std::string MoveAndCompare(Vector2 position)
+    {
+        content->SetAnchoredPosition(position);
+        Frame();
+        Picture moved = UIRenderer::RenderScreen().Clone();
+        UIRenderer::Invalidate();
+        return Differences(moved, UIRenderer::RenderScreen());
+    }
+
+    RectTransform* viewport { nullptr };
+    RectTransform* content { nullptr };
+};
+
+TEST_F(ScrollRenderTest, AScrollFrameMovesPixelsAndEqualsAFullDrawing)
+{
+    struct Step {
+        Vector2 position;
+        bool moved; // drawn by moving pixels
+    };
+    const Step steps[] = {
+        { { 0, 40 }, true },
+        { { 0, 80 }, true },
+        { { 0, 40 }, true }, // back up
+        { { 0, 1240 }, true }, // a long way, still less than the viewport
+        { { 0, 9000 }, true }, // more than the viewport: the whole clip is drawn
+        { { 12, 9000 }, true }, // sideways
+        { { 12, 9000.5f }, false }, // half a pixel cannot be moved: drawn whole
+    };
+    for (const Step& step : steps) {
+        std::uint64_t before = UIRenderer::FramesMoved();
+        EXPECT_EQ(MoveAndCompare(step.position), "") << "at " << step.position.y;
+        EXPECT_EQ(UIRenderer::FramesMoved() - before, step.moved ? 1u : 0u) << "at " << step.position.y;
+    }
+}
+
+TEST_F(ScrollRenderTest, WhatLiesAboveOrBeneathTheListIsDrawnWhole)
+{
+    // A floating button over the list: moving pixels would move it too.
+    auto* button = Solid("Button", root(), 900, 100, 140, 140, Color::FromBytes(229, 57, 53));
+    std::uint64_t before = UIRenderer::FramesMoved();
+    EXPECT_EQ(MoveAndCompare({ 0, 40 }), "");
+    EXPECT_EQ(UIRenderer::FramesMoved(), before);
+
+    // A background with a picture behind the list: the list's pixels are not over one colour.
+    button->gameObject()->SetActive(false);
+    auto* back = root()->Find("Back")->GetComponent<Platform::UI::Image>();
+    back->SetSprite("Star");
+    EXPECT_EQ(MoveAndCompare({ 0, 80 }), "");
+    EXPECT_EQ(UIRenderer::FramesMoved(), before);
+
+    // Back to one colour: scrolling moves pixels again.
+    back->SetSprite(Platform::UI::SpriteRef());
+    Frame();
+    UIRenderer::RenderScreen();
+    EXPECT_EQ(MoveAndCompare({ 0, 120 }), "");
+    EXPECT_EQ(UIRenderer::FramesMoved(), before + 1);
 }
 
 } // namespace

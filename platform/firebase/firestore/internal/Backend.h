@@ -31,7 +31,8 @@ public:
     virtual Platform::Tasks::Task<void> Commit(std::vector<Write> writes, Delivery delivery) = 0;
 };
 
-// The embedded backend over the SQLite file at `filePath` (made with its folder on first use).
-std::unique_ptr<Backend> MakeLocalBackend(std::string filePath);
+// The embedded backend of database `databaseId` over the SQLite file at `filePath` (made with its folder on
+// first use).
+std::unique_ptr<Backend> MakeLocalBackend(std::string databaseId, std::string filePath);
 
 } // namespace Platform::Firebase::Firestore::Internal

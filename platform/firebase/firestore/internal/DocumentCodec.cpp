@@ -1,6 +1,7 @@
 #include "platform/firebase/firestore/internal/DocumentCodec.h"
 
 #include "platform/firebase/firestore/FirestoreException.h"
+#include "platform/firebase/firestore/internal/DocumentData.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,29 +10,9 @@ namespace Platform::Firebase::Firestore::Internal {
 
 namespace {
 
-constexpr unsigned char kFormatVersion = 1;
-// Deeper nesting than the cloud allows (20 levels) is damage, not data; the bound keeps decoding's recursion
-// small.
-constexpr int kMaxDepth = 100;
-
-enum Tag : unsigned char {
-    TagNull = 0,
-    TagFalse = 1,
-    TagTrue = 2,
-    TagInteger = 3,
-    TagDouble = 4,
-    TagTimestamp = 5,
-    TagString = 6,
-    TagArray = 7,
-    TagMap = 8,
-};
+using namespace StoredForm;
 
 [[noreturn]] void invalid(const std::string& message) { throw FirestoreException(ErrorCode::InvalidArgument, message); }
-[[noreturn]] void damaged()
-{
-    throw FirestoreException(ErrorCode::DataLoss, "Firestore: a stored document is damaged");
-}
-
 std::string childName(const std::string& where, const std::string& key)
 {
     return where.empty() ? key : where + "." + key;
@@ -49,10 +30,6 @@ void putVarint(std::string& out, std::uint64_t value)
 std::uint64_t zigzag(std::int64_t value)
 {
     return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
-}
-std::int64_t unzigzag(std::uint64_t value)
-{
-    return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
 }
 
 void encodeMap(std::string& out, const MapFieldValue& map, const std::string& where);
@@ -119,116 +96,6 @@ void encodeMap(std::string& out, const MapFieldValue& map, const std::string& wh
     }
 }
 
-class Reader {
-public:
-    explicit Reader(std::string_view bytes)
-        : bytes(bytes)
-    {
-    }
-
-    bool AtEnd() const { return position == bytes.size(); }
-
-    unsigned char Byte()
-    {
-        if (position >= bytes.size()) damaged();
-        return static_cast<unsigned char>(bytes[position++]);
-    }
-
-    std::uint64_t Varint()
-    {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            unsigned char b = Byte();
-            // The tenth byte holds only the top bit; anything more is a value wider than 64 bits.
-            if (shift == 63 && (b & 0x7e) != 0) damaged();
-            value |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) return value;
-        }
-        damaged();
-    }
-
-    std::string_view Take(std::uint64_t count)
-    {
-        if (count > bytes.size() - position) damaged();
-        auto out = bytes.substr(position, count);
-        position += count;
-        return out;
-    }
-
-    // A count of items that each take at least one byte, so a damaged count cannot ask for a huge reserve.
-    std::uint64_t Count()
-    {
-        std::uint64_t count = Varint();
-        if (count > bytes.size() - position) damaged();
-        return count;
-    }
-
-private:
-    std::string_view bytes;
-    std::size_t position { 0 };
-};
-
-MapFieldValue decodeMap(Reader& reader, int depth);
-
-FieldValue decodeValue(Reader& reader, int depth)
-{
-    if (depth > kMaxDepth) damaged();
-    switch (reader.Byte()) {
-    case TagNull:
-        return FieldValue::Null();
-    case TagFalse:
-        return FieldValue::Boolean(false);
-    case TagTrue:
-        return FieldValue::Boolean(true);
-    case TagInteger:
-        return FieldValue::Integer(unzigzag(reader.Varint()));
-    case TagDouble: {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(reader.Byte()) << (8 * i);
-        double d = 0;
-        std::memcpy(&d, &bits, sizeof d);
-        return FieldValue::Double(d);
-    }
-    case TagTimestamp: {
-        // Encoding writes only timestamps in the cloud's range; any other count is damage, and checking it
-        // first keeps the conversion to seconds from overflowing.
-        constexpr std::int64_t kMinMicros = Timestamp::kMinSeconds * 1'000'000;
-        constexpr std::int64_t kMaxMicros = Timestamp::kMaxSeconds * 1'000'000 + 999'999;
-        std::int64_t micros = unzigzag(reader.Varint());
-        if (micros < kMinMicros || micros > kMaxMicros) damaged();
-        return FieldValue::Timestamp(Timestamp::FromMicroseconds(micros));
-    }
-    case TagString: {
-        auto size = reader.Varint();
-        return FieldValue::String(std::string(reader.Take(size)));
-    }
-    case TagArray: {
-        auto count = reader.Count();
-        std::vector<FieldValue> elements;
-        elements.reserve(count);
-        for (std::uint64_t i = 0; i < count; ++i) elements.push_back(decodeValue(reader, depth + 1));
-        return FieldValue::Array(std::move(elements));
-    }
-    case TagMap:
-        return FieldValue::Map(decodeMap(reader, depth + 1));
-    default:
-        damaged();
-    }
-}
-
-MapFieldValue decodeMap(Reader& reader, int depth)
-{
-    if (depth > kMaxDepth) damaged();
-    auto count = reader.Count();
-    MapFieldValue map;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        auto keySize = reader.Varint();
-        std::string key(reader.Take(keySize));
-        map.insert_or_assign(std::move(key), decodeValue(reader, depth + 1));
-    }
-    return map;
-}
-
 } // namespace
 
 std::string EncodeFields(const MapFieldValue& fields)
@@ -240,14 +107,7 @@ std::string EncodeFields(const MapFieldValue& fields)
     return out;
 }
 
-MapFieldValue DecodeFields(std::string_view bytes)
-{
-    Reader reader(bytes);
-    if (reader.Byte() != kFormatVersion) damaged();
-    auto fields = decodeMap(reader, 0);
-    if (!reader.AtEnd()) damaged();
-    return fields;
-}
+MapFieldValue DecodeFields(std::string_view bytes) { return DocumentData::Decode(std::string(bytes))->CopyFields(); }
 
 FieldValue NormalizeValue(const FieldValue& value, const std::string& where, bool insideArray)
 {

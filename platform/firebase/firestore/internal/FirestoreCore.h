@@ -27,7 +27,7 @@ public:
     Platform::Tasks::Task<void> Commit(std::vector<Write> writes, FirestoreOperation operation);
 
     // The description behind a query handle (benchmarks and tests run it on a store directly).
-    static std::shared_ptr<const QueryShape> SpecOf(const Query& query) { return query.shape; }
+    static std::shared_ptr<const QueryShape> ShapeOf(const Query& query) { return query.shape; }
 
     // Turns Update's keys (field paths split at dots) into the write's updates.
     static std::optional<Failure> ParseUpdates(const MapFieldValue& data, Write& write);

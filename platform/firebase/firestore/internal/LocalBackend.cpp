@@ -20,8 +20,8 @@ using Platform::Tasks::Unit;
 // (the slot and their inputs), so nothing of the main thread is ever released on the database thread.
 class LocalBackend final : public Backend {
 public:
-    explicit LocalBackend(std::string filePath)
-        : store(std::make_unique<SqliteStore>(std::move(filePath)))
+    LocalBackend(std::string databaseId, std::string filePath)
+        : store(std::make_unique<SqliteStore>(std::move(filePath), std::move(databaseId)))
     {
     }
 
@@ -57,7 +57,7 @@ private:
         auto slot = std::make_shared<Slot<R>>();
         TaskCompletionSource<R> completion;
         auto task = completion.GetTask();
-        Completions::Add(
+        auto id = Completions::Add(
             slot,
             [slot, completion]() mutable {
                 if (slot->error)
@@ -67,7 +67,7 @@ private:
             },
             delivery.latency);
         SqliteStore* target = store.get();
-        worker.Submit([slot, target, work = std::move(work)] {
+        worker.Submit([slot, target, id, work = std::move(work)] {
             try {
                 slot->value.emplace(work(*target));
             } catch (const FirestoreException&) {
@@ -80,7 +80,7 @@ private:
                     std::make_exception_ptr(FirestoreException(ErrorCode::Internal, "Firestore: an unknown failure"));
             }
             slot->MarkReady();
-            Platform::Engine::Engine::Post(&Completions::Pump);
+            Completions::Ready(id);
         });
         return task;
     }
@@ -92,9 +92,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Backend> MakeLocalBackend(std::string filePath)
+std::unique_ptr<Backend> MakeLocalBackend(std::string databaseId, std::string filePath)
 {
-    return std::make_unique<LocalBackend>(std::move(filePath));
+    return std::make_unique<LocalBackend>(std::move(databaseId), std::move(filePath));
 }
 
 } // namespace Platform::Firebase::Firestore::Internal

@@ -60,7 +60,7 @@ void collectRangeFields(const FilterNode& filter, std::set<FieldPath>& out)
 }
 
 std::optional<Failure> cursorFromDocument(
-    const CursorSpec& cursor, const std::vector<OrderSpec>& order, std::vector<FieldValue>& values)
+    const StartAfterPosition& cursor, const std::vector<OrderByField>& order, std::vector<FieldValue>& values)
 {
     if (!cursor.documentExists)
         return Failure { ErrorCode::InvalidArgument, "Firestore: StartAfter was given a document that does not exist" };
@@ -69,17 +69,17 @@ std::optional<Failure> cursorFromDocument(
             values.push_back(FieldValue::String(cursor.documentId));
             continue;
         }
-        const FieldValue* value = Lookup(*cursor.documentFields, part.field);
-        if (!value)
+        FieldView value = cursor.documentFields->Root().Get(part.field);
+        if (!value.IsValid())
             return Failure { ErrorCode::InvalidArgument,
                 "Firestore: StartAfter was given a document without the ordered field '" +
                     part.field.CanonicalString() + "'" };
-        values.push_back(*value);
+        values.push_back(value.ToFieldValue());
     }
     return std::nullopt;
 }
 
-std::optional<Failure> checkCursorValues(const std::vector<FieldValue>& values, const std::vector<OrderSpec>& order)
+std::optional<Failure> checkCursorValues(const std::vector<FieldValue>& values, const std::vector<OrderByField>& order)
 {
     if (values.empty()) return Failure { ErrorCode::InvalidArgument, "Firestore: StartAfter needs at least one value" };
     if (values.size() > order.size())
@@ -95,7 +95,7 @@ std::optional<Failure> checkCursorValues(const std::vector<FieldValue>& values, 
 
 } // namespace
 
-bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValue& fields)
+bool Matches(const FilterNode& filter, const std::string& id, FieldView fields)
 {
     switch (filter.kind) {
     case FilterNode::Kind::And:
@@ -108,18 +108,18 @@ bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValu
         break;
     }
     if (filter.field.IsDocumentId()) return fieldMatches(filter, FieldValue::String(id));
-    const FieldValue* stored = Lookup(fields, filter.field);
-    return stored && fieldMatches(filter, *stored);
+    FieldView stored = fields.Get(filter.field);
+    return stored.IsValid() && fieldMatches(filter, stored.ToFieldValue());
 }
 
-bool MatchesAll(const QueryShape& shape, const std::string& id, const MapFieldValue& fields)
+bool MatchesAll(const QueryShape& shape, const std::string& id, FieldView fields)
 {
     return std::all_of(shape.filters.begin(), shape.filters.end(), [&](auto& f) { return Matches(*f, id, fields); });
 }
 
-std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape)
+std::vector<OrderByField> NormalizedOrder(const QueryShape& shape)
 {
-    std::vector<OrderSpec> order = shape.orderBy;
+    std::vector<OrderByField> order = shape.orderBy;
     auto direction = order.empty() ? Query::Direction::Ascending : order.back().direction;
     std::set<FieldPath> rangeFields;
     for (auto& filter : shape.filters) collectRangeFields(*filter, rangeFields);
@@ -133,7 +133,7 @@ std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape)
 }
 
 std::optional<std::vector<FieldValue>> OrderKey(
-    const std::vector<OrderSpec>& order, const std::string& id, const MapFieldValue& fields)
+    const std::vector<OrderByField>& order, const std::string& id, FieldView fields)
 {
     std::vector<FieldValue> key;
     key.reserve(order.size());
@@ -142,14 +142,14 @@ std::optional<std::vector<FieldValue>> OrderKey(
             key.push_back(FieldValue::String(id));
             continue;
         }
-        const FieldValue* value = Lookup(fields, part.field);
-        if (!value) return std::nullopt;
-        key.push_back(*value);
+        FieldView value = fields.Get(part.field);
+        if (!value.IsValid()) return std::nullopt;
+        key.push_back(value.ToFieldValue());
     }
     return key;
 }
 
-int CompareKeys(const std::vector<OrderSpec>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b)
+int CompareKeys(const std::vector<OrderByField>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b)
 {
     for (std::size_t i = 0; i < order.size() && i < a.size() && i < b.size(); ++i) {
         int c = Compare(a[i], b[i]);
@@ -159,7 +159,7 @@ int CompareKeys(const std::vector<OrderSpec>& order, const std::vector<FieldValu
 }
 
 bool IsAfterCursor(
-    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor)
+    const std::vector<OrderByField>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor)
 {
     return CompareKeys(order, key, cursor) > 0;
 }

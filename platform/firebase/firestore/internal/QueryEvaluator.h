@@ -13,24 +13,25 @@
 
 namespace Platform::Firebase::Firestore::Internal {
 
-// Whether the document (id and fields) satisfies the filter / every filter of the query.
-bool Matches(const FilterNode& filter, const std::string& id, const MapFieldValue& fields);
-bool MatchesAll(const QueryShape& shape, const std::string& id, const MapFieldValue& fields);
+// Whether the document (id and fields, as a view of its root map) satisfies the filter / every filter of
+// the query. Only the values the filters name are built.
+bool Matches(const FilterNode& filter, const std::string& id, FieldView fields);
+bool MatchesAll(const QueryShape& shape, const std::string& id, FieldView fields);
 
 // The explicit order, then the range-filtered fields not ordered explicitly (by path), then the document
 // id; the implicit parts take the direction of the last explicit order.
-std::vector<OrderSpec> NormalizedOrder(const QueryShape& shape);
+std::vector<OrderByField> NormalizedOrder(const QueryShape& shape);
 
 // The document's values for the order's fields (the id as a string for "__name__"), or nothing when it
 // lacks one of them.
 std::optional<std::vector<FieldValue>> OrderKey(
-    const std::vector<OrderSpec>& order, const std::string& id, const MapFieldValue& fields);
+    const std::vector<OrderByField>& order, const std::string& id, FieldView fields);
 // Compares two keys of the same order, honouring each field's direction.
 int CompareKeys(
-    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b);
+    const std::vector<OrderByField>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b);
 // Whether a key lies strictly after the cursor, comparing only the cursor's fields.
 bool IsAfterCursor(
-    const std::vector<OrderSpec>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor);
+    const std::vector<OrderByField>& order, const std::vector<FieldValue>& key, const std::vector<FieldValue>& cursor);
 
 // Checks the query as a whole and turns its cursor into values for the full order.
 std::variant<PreparedQuery, Failure> Prepare(std::shared_ptr<const QueryShape> shape);

@@ -8,6 +8,7 @@
 #include "platform/firebase/firestore/Filter.h"
 #include "platform/firebase/firestore/FirestoreException.h"
 #include "platform/firebase/firestore/Query.h"
+#include "platform/firebase/firestore/internal/DocumentData.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,17 +38,17 @@ struct FilterNode {
     std::string problem;
 };
 
-struct OrderSpec {
+struct OrderByField {
     FieldPath field;
     Query::Direction direction { Query::Direction::Ascending };
 };
 
-struct CursorSpec {
+struct StartAfterPosition {
     // From a snapshot: its id and fields, turned into values once the query's full order is known.
     bool fromDocument { false };
     bool documentExists { false };
     std::string documentId;
-    std::shared_ptr<const MapFieldValue> documentFields;
+    std::shared_ptr<const DocumentData> documentFields;
     // From values.
     std::vector<FieldValue> values;
 };
@@ -56,9 +57,9 @@ struct QueryShape {
     std::string collection;
     // Every filter must hold.
     std::vector<std::shared_ptr<const FilterNode>> filters;
-    std::vector<OrderSpec> orderBy;
+    std::vector<OrderByField> orderBy;
     std::optional<std::int32_t> limit;
-    std::optional<CursorSpec> startAfter;
+    std::optional<StartAfterPosition> startAfter;
     // The first misuse of the builders, reported when the query runs.
     std::optional<Failure> problem;
 };
@@ -67,7 +68,7 @@ struct QueryShape {
 // first fields of that order.
 struct PreparedQuery {
     std::shared_ptr<const QueryShape> shape;
-    std::vector<OrderSpec> order;
+    std::vector<OrderByField> order;
     std::optional<std::vector<FieldValue>> cursor;
 };
 
@@ -82,10 +83,11 @@ struct Write {
     std::vector<std::pair<FieldPath, FieldValue>> updates;
 };
 
-// A document as a backend returns it; `fields` is null when the document does not exist.
+// A document as a backend returns it, decoded on the database thread; `fields` is null when the document
+// does not exist.
 struct StoredDocument {
     std::string id;
-    std::shared_ptr<const MapFieldValue> fields;
+    std::shared_ptr<const DocumentData> fields;
 };
 
 } // namespace Platform::Firebase::Firestore::Internal

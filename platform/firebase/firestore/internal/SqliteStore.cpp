@@ -12,9 +12,10 @@
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <string_view>
 #include <variant>
 
-// Sections: SQLite plumbing; index keys; writes; query planning; query runs.
+// Sections: SQLite plumbing; opening and the schema; index keys; writes; query planning; query runs.
 
 namespace Platform::Firebase::Firestore::Internal {
 
@@ -22,7 +23,6 @@ namespace {
 
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
-constexpr int kSchemaVersion = 1;
 // Candidate counts stop here: past it, an index is "big" and the planner prefers the one that streams.
 constexpr std::size_t kEstimateCap = 4096;
 // Prepared statements kept per store; query shapes vary, so the cache is emptied when it grows past this.
@@ -51,12 +51,6 @@ ErrorCode codeFor(int rc)
     }
 }
 
-[[noreturn]] void fail(sqlite3* db, int rc, const std::string& what)
-{
-    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw FirestoreException(codeFor(rc), "Firestore: " + what + ": " + detail);
-}
-
 // The index key of a scalar value: its kind (the cloud's type order) and its ordering value. NaN sorts
 // before every number in the cloud, so it is kept at minus infinity (the filters then decide exactly).
 std::optional<std::pair<int, SqlValue>> indexKey(const FieldValue& value)
@@ -78,29 +72,6 @@ std::optional<std::pair<int, SqlValue>> indexKey(const FieldValue& value)
         return std::pair<int, SqlValue> { 4, value.StringValue() };
     default:
         return std::nullopt;
-    }
-}
-
-struct IndexEntry {
-    std::string field;
-    int element;
-    int kind;
-    SqlValue value;
-};
-
-void collectEntries(const MapFieldValue& map, const std::string& prefix, std::vector<IndexEntry>& out)
-{
-    for (auto& [key, value] : map) {
-        std::string path = FieldPath({ key }).CanonicalString();
-        if (!prefix.empty()) path = prefix + "." + path;
-        if (value.IsMap()) {
-            collectEntries(value.MapValue(), path, out);
-        } else if (value.IsArray()) {
-            for (auto& element : value.ArrayValue())
-                if (auto key = indexKey(element)) out.push_back({ path, 1, key->first, std::move(key->second) });
-        } else if (auto key = indexKey(value)) {
-            out.push_back({ path, 0, key->first, std::move(key->second) });
-        }
     }
 }
 
@@ -165,12 +136,12 @@ std::string placeholders(std::size_t count)
 
 class SqliteStore::Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql)
-        : db(db)
+    Statement(const SqliteStore& store, const std::string& sql)
+        : store(store)
     {
         int rc = sqlite3_prepare_v3(
-            db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        if (rc != SQLITE_OK) fail(db, rc, "preparing a statement failed");
+            store.db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (rc != SQLITE_OK) store.Fail(rc, "preparing a statement failed");
     }
     ~Statement() { sqlite3_finalize(statement); }
     Statement(const Statement&) = delete;
@@ -178,21 +149,21 @@ public:
 
     void Bind(int index, const SqlValue& value)
     {
-        int rc = SQLITE_OK;
         if (auto* i = std::get_if<std::int64_t>(&value))
-            rc = sqlite3_bind_int64(statement, index, *i);
+            Bind(index, *i);
         else if (auto* d = std::get_if<double>(&value))
-            rc = sqlite3_bind_double(statement, index, *d);
-        else {
-            auto& text = std::get<std::string>(value);
-            rc = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) fail(db, rc, "binding a value failed");
+            Check(sqlite3_bind_double(statement, index, *d));
+        else
+            Bind(index, std::string_view(std::get<std::string>(value)));
     }
-    void BindBlob(int index, const std::string& bytes)
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(statement, index, value)); }
+    void Bind(int index, std::string_view text)
     {
-        int rc = sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK) fail(db, rc, "binding a value failed");
+        Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    }
+    void BindBlob(int index, std::string_view bytes)
+    {
+        Check(sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
     }
     void BindAll(const std::vector<SqlValue>& values, int first = 1)
     {
@@ -204,7 +175,7 @@ public:
         int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        fail(db, rc, "a database statement failed");
+        store.Fail(rc, "a database statement failed");
     }
     void Run()
     {
@@ -230,7 +201,12 @@ public:
     }
 
 private:
-    sqlite3* db;
+    void Check(int rc)
+    {
+        if (rc != SQLITE_OK) store.Fail(rc, "binding a value failed");
+    }
+
+    const SqliteStore& store;
     sqlite3_stmt* statement { nullptr };
 };
 
@@ -252,41 +228,44 @@ private:
     S& statement;
 };
 
-// One transaction; rolled back unless committed. A write takes the file's write lock at the start, so two
-// writers wait for each other (busy timeout) instead of failing halfway.
-class Transaction {
-public:
-    enum class Access { Read, Write };
+} // namespace
 
-    Transaction(sqlite3* db, Access access)
-        : db(db)
+// One write transaction, from prepared statements; rolled back unless committed. It takes the file's write
+// lock at the start, so two writers wait for each other (busy timeout) instead of failing halfway. A
+// rollback also drops the field ids the transaction made.
+class SqliteStore::Transaction {
+public:
+    explicit Transaction(SqliteStore& store)
+        : store(store)
     {
-        bool write = access == Access::Write;
-        int rc = sqlite3_exec(db, write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) fail(db, rc, write ? "starting a write failed" : "starting a read failed");
+        auto& begin = store.Prepare("BEGIN IMMEDIATE");
+        StatementUse use(begin);
+        begin.Run();
     }
     ~Transaction()
     {
-        if (!done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (done) return;
+        store.fieldIds.clear();
+        sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit()
     {
-        int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) fail(db, rc, "committing failed");
+        auto& commit = store.Prepare("COMMIT");
+        StatementUse use(commit);
+        commit.Run();
         done = true;
     }
 
 private:
-    sqlite3* db;
+    SqliteStore& store;
     bool done { false };
 };
 
-} // namespace
-
-SqliteStore::SqliteStore(std::string filePath, int timeoutMs)
+SqliteStore::SqliteStore(std::string filePath, std::string databaseId, int timeoutMs)
     : path(std::move(filePath))
+    , description(databaseId.empty() ? "database file " + path : "database " + databaseId + " (" + path + ")")
     , busyTimeoutMs(timeoutMs)
 {
 }
@@ -296,6 +275,29 @@ SqliteStore::~SqliteStore()
     statements.clear();
     if (db) sqlite3_close_v2(db);
 }
+
+void SqliteStore::Fail(int rc, const std::string& what) const
+{
+    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    throw FirestoreException(codeFor(rc), "Firestore: " + description + ": " + what + ": " + detail);
+}
+
+void SqliteStore::Exec(const char* sql)
+{
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, std::string("running \"") + sql + "\" failed");
+}
+
+SqliteStore::Statement& SqliteStore::Prepare(const std::string& sql)
+{
+    auto it = statements.find(sql);
+    if (it != statements.end()) return *it->second;
+    if (statements.size() >= kStatementCacheSize) statements.clear();
+    auto inserted = statements.emplace(sql, std::make_unique<Statement>(*this, sql));
+    return *inserted.first->second;
+}
+
+// Opening and the schema -----------------------------------------------------------------------------------
 
 void SqliteStore::Open()
 {
@@ -308,8 +310,7 @@ void SqliteStore::Open()
     if (rc != SQLITE_OK) {
         std::string detail = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
         sqlite3_close_v2(handle);
-        throw FirestoreException(
-            ErrorCode::Unavailable, "Firestore: cannot open the database file " + path + ": " + detail);
+        throw FirestoreException(ErrorCode::Unavailable, "Firestore: cannot open " + description + ": " + detail);
     }
     db = handle;
     try {
@@ -319,56 +320,250 @@ void SqliteStore::Open()
         // Reads map the file instead of copying pages through a small private cache; the operating system's
         // page cache is then shared by every database and process.
         Exec("PRAGMA mmap_size=268435456");
-        Transaction schema(db, Transaction::Access::Write);
-        Statement version(db, "PRAGMA user_version");
-        int stored = version.Step() ? static_cast<int>(version.Int(0)) : 0;
-        version.Reset();
-        if (stored > kSchemaVersion)
-            throw FirestoreException(
-                ErrorCode::FailedPrecondition, "Firestore: " + path + " was written by a newer version");
-        // `rid` names the row for the index rows, so joins and per-document lookups compare integers.
-        Exec("CREATE TABLE IF NOT EXISTS documents("
-             " rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL, path TEXT NOT NULL, fields BLOB "
-             "NOT NULL,"
-             " UNIQUE(collection, id))");
-        Exec("CREATE TABLE IF NOT EXISTS field_index("
-             " collection TEXT NOT NULL, field TEXT NOT NULL, element INTEGER NOT NULL, kind INTEGER NOT NULL,"
-             " value NOT NULL, doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL,"
-             " PRIMARY KEY(collection, field, element, kind, value, doc_id)) WITHOUT ROWID");
-        Exec("CREATE INDEX IF NOT EXISTS field_index_by_document ON field_index(doc_rid)");
-        Exec("PRAGMA user_version=1");
-        schema.Commit();
+        // A batch dirties pages all over the index; a cache that holds them all keeps them out of the log
+        // until the commit, and a larger log between checkpoints saves most of the checkpoints' flushes.
+        Exec("PRAGMA cache_size=-16384");
+        Exec("PRAGMA wal_autocheckpoint=8192");
+        CreateSchema();
     } catch (...) {
         statements.clear();
+        fieldIds.clear();
         sqlite3_close_v2(db);
         db = nullptr;
         throw;
     }
 }
 
-void SqliteStore::Exec(const char* sql)
+void SqliteStore::CreateSchema()
 {
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail(db, rc, std::string("running \"") + sql + "\" failed");
+    Transaction schema(*this);
+    int stored = 0;
+    bool hasTables = false;
+    {
+        auto& version = Prepare("PRAGMA user_version");
+        StatementUse use(version);
+        stored = version.Step() ? static_cast<int>(version.Int(0)) : 0;
+        auto& tables = Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+        StatementUse tablesUse(tables);
+        hasTables = tables.Step() && tables.Int(0) > 0;
+    }
+    if (stored > kSchemaVersion)
+        throw FirestoreException(ErrorCode::FailedPrecondition,
+            "Firestore: " + description + " has schema version " + std::to_string(stored) +
+                ", written by a newer version of the app (this one reads up to version " +
+                std::to_string(kSchemaVersion) + "); the file is left as it is");
+    if (stored == 0 && hasTables)
+        throw FirestoreException(ErrorCode::FailedPrecondition,
+            "Firestore: " + description + " holds tables but no schema version, so it is not a store this app "
+                                          "wrote; the file is left as it is");
+    if (stored == kSchemaVersion) {
+        schema.Commit();
+        return;
+    }
+    if (stored == 1) {
+        MigrateFromVersion1();
+    } else {
+        // `rid` names the row for the index rows, so joins compare integers.
+        Exec("CREATE TABLE documents(rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL,"
+             " fields BLOB NOT NULL, UNIQUE(collection, id))");
+        Exec("CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
+             " element INTEGER NOT NULL, UNIQUE(collection, field, element))");
+        Exec("CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
+             " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id)) WITHOUT ROWID");
+    }
+    Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    schema.Commit();
 }
 
-SqliteStore::Statement& SqliteStore::Prepare(const std::string& sql)
+// Version 1 kept the same documents (with a redundant path column) and an index keyed by collection and
+// field text. The documents stay; the index is built anew from them, so nothing of the old one is trusted.
+void SqliteStore::MigrateFromVersion1()
 {
-    auto it = statements.find(sql);
-    if (it != statements.end()) return *it->second;
-    if (statements.size() >= kStatementCacheSize) statements.clear();
-    auto inserted = statements.emplace(sql, std::make_unique<Statement>(db, sql));
-    return *inserted.first->second;
+    Exec("DROP INDEX IF EXISTS field_index_by_document");
+    Exec("DROP TABLE IF EXISTS field_index");
+    Exec("ALTER TABLE documents DROP COLUMN path");
+    Exec("CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
+         " element INTEGER NOT NULL, UNIQUE(collection, field, element))");
+    Exec("CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
+         " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id)) WITHOUT ROWID");
+    struct Row {
+        std::int64_t rid;
+        std::string collection;
+        std::string id;
+        std::string bytes;
+    };
+    std::vector<Row> rows;
+    {
+        auto& all = Prepare("SELECT rid, collection, id, fields FROM documents");
+        StatementUse use(all);
+        while (all.Step()) rows.push_back({ all.Int(0), all.Text(1), all.Text(2), std::string(all.Blob(3)) });
+    }
+    for (auto& row : rows) {
+        auto data = DecodeStored(std::move(row.bytes), row.collection, row.id);
+        std::vector<IndexEntry> entries;
+        CollectEntries(row.collection, data->Root(), true, entries);
+        ChangeIndex(row.id, row.rid, {}, std::move(entries));
+    }
+}
+
+// Index keys -----------------------------------------------------------------------------------------------
+
+namespace {
+
+using IndexValue = std::variant<std::int64_t, double, std::string_view>;
+
+std::optional<std::pair<int, IndexValue>> indexKey(FieldView value)
+{
+    switch (value.GetType()) {
+    case FieldValue::Type::Null:
+        return std::pair<int, IndexValue> { 0, std::int64_t { 0 } };
+    case FieldValue::Type::Boolean:
+        return std::pair<int, IndexValue> { 1, std::int64_t { value.BooleanValue() ? 1 : 0 } };
+    case FieldValue::Type::Integer:
+        return std::pair<int, IndexValue> { 2, value.IntegerValue() };
+    case FieldValue::Type::Double: {
+        double d = value.DoubleValue();
+        return std::pair<int, IndexValue> { 2, std::isnan(d) ? -std::numeric_limits<double>::infinity() : d };
+    }
+    case FieldValue::Type::Timestamp:
+        return std::pair<int, IndexValue> { 3, value.TimestampValue().ToMicroseconds() };
+    case FieldValue::Type::String:
+        return std::pair<int, IndexValue> { 4, value.StringValue() };
+    default:
+        return std::nullopt;
+    }
+}
+
+// SQLite's order of index values: numbers by value (an integer and a double can be equal), text by bytes.
+int compareValues(const IndexValue& a, const IndexValue& b)
+{
+    auto number = [](const IndexValue& v) -> std::optional<long double> {
+        if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<long double>(*i);
+        if (auto* d = std::get_if<double>(&v)) return static_cast<long double>(*d);
+        return std::nullopt;
+    };
+    auto x = number(a);
+    auto y = number(b);
+    if (x && y) {
+        if (auto* i = std::get_if<std::int64_t>(&a))
+            if (auto* j = std::get_if<std::int64_t>(&b)) return *i < *j ? -1 : (*i > *j ? 1 : 0);
+        return *x < *y ? -1 : (*x > *y ? 1 : 0);
+    }
+    if (x) return -1;
+    if (y) return 1;
+    int c = std::get<std::string_view>(a).compare(std::get<std::string_view>(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int compareEntries(const SqliteStore::IndexEntry& a, const SqliteStore::IndexEntry& b)
+{
+    if (a.fid != b.fid) return a.fid < b.fid ? -1 : 1;
+    if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+    return compareValues(a.value, b.value);
+}
+
+// Sorted, each row once (a repeated array element, or 1 beside 1.0, makes one row).
+void sortUnique(std::vector<SqliteStore::IndexEntry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return compareEntries(a, b) < 0; });
+    entries.erase(std::unique(entries.begin(), entries.end(), [](auto& a, auto& b) { return compareEntries(a, b) == 0; }),
+        entries.end());
+}
+
+// The entries of `from` that `other` lacks (both sorted and unique).
+std::vector<SqliteStore::IndexEntry> without(
+    const std::vector<SqliteStore::IndexEntry>& from, const std::vector<SqliteStore::IndexEntry>& other)
+{
+    std::vector<SqliteStore::IndexEntry> out;
+    std::size_t j = 0;
+    for (auto& entry : from) {
+        while (j < other.size() && compareEntries(other[j], entry) < 0) ++j;
+        if (j < other.size() && compareEntries(other[j], entry) == 0) continue;
+        out.push_back(entry);
+    }
+    return out;
+}
+
+} // namespace
+
+std::int64_t SqliteStore::FieldId(const std::string& collection, const std::string& field, int element, bool create)
+{
+    auto& known = fieldIds[collection][field][static_cast<std::size_t>(element)];
+    if (known != 0) return known;
+    {
+        auto& select = Prepare("SELECT fid FROM indexed_fields WHERE collection = ? AND field = ? AND element = ?");
+        StatementUse use(select);
+        select.Bind(1, std::string_view(collection));
+        select.Bind(2, std::string_view(field));
+        select.Bind(3, std::int64_t { element });
+        if (select.Step()) return known = select.Int(0);
+    }
+    // Reads do not remember a missing id: another process may add the field later.
+    if (!create) return -1;
+    auto& insert = Prepare("INSERT INTO indexed_fields(collection, field, element) VALUES(?, ?, ?) RETURNING fid");
+    StatementUse use(insert);
+    insert.Bind(1, std::string_view(collection));
+    insert.Bind(2, std::string_view(field));
+    insert.Bind(3, std::int64_t { element });
+    if (!insert.Step()) Fail(SQLITE_INTERNAL, "making a field id gave no row");
+    known = insert.Int(0);
+    insert.Run();
+    return known;
+}
+
+void SqliteStore::CollectEntries(
+    const std::string& collection, FieldView fields, bool create, std::vector<IndexEntry>& out)
+{
+    std::string field;
+    auto walk = [&](auto& self, FieldView map) -> void {
+        for (const auto& [key, value] : map.MapValue()) {
+            std::size_t mark = field.size();
+            if (mark > 0) field += '.';
+            FieldPath::AppendCanonicalSegment(field, key);
+            if (value.IsMap()) {
+                self(self, value);
+            } else if (value.IsArray()) {
+                std::int64_t fid = 0;
+                for (const auto& element : value.ArrayValue()) {
+                    auto indexed = indexKey(element);
+                    if (!indexed) continue;
+                    if (fid == 0) fid = FieldId(collection, field, 1, create);
+                    if (fid > 0) out.push_back({ fid, indexed->first, indexed->second });
+                }
+            } else if (auto indexed = indexKey(value)) {
+                std::int64_t fid = FieldId(collection, field, 0, create);
+                if (fid > 0) out.push_back({ fid, indexed->first, indexed->second });
+            }
+            field.resize(mark);
+        }
+    };
+    walk(walk, fields);
 }
 
 // Writes ---------------------------------------------------------------------------------------------------
 
+// A stored document: its row, its bytes, and its decoded fields (null when its bytes are damaged).
+struct SqliteStore::Existing {
+    std::int64_t rid;
+    std::shared_ptr<const DocumentData> data;
+};
+
 void SqliteStore::Commit(const std::vector<Write>& writes)
 {
     Open();
-    Transaction transaction(db, Transaction::Access::Write);
+    Transaction transaction(*this);
     for (auto& write : writes) ApplyWrite(write);
     transaction.Commit();
+}
+
+std::shared_ptr<const DocumentData> SqliteStore::DecodeStored(
+    std::string bytes, const std::string& collection, const std::string& id) const
+{
+    try {
+        return DocumentData::Decode(std::move(bytes));
+    } catch (const FirestoreException& e) {
+        throw FirestoreException(e.Code(), std::string(e.what()) + " in " + description + " at " + collection + "/" + id);
+    }
 }
 
 void SqliteStore::ApplyWrite(const Write& write)
@@ -377,97 +572,181 @@ void SqliteStore::ApplyWrite(const Write& write)
     case Write::Kind::Delete:
         DeleteDocument(write.collection, write.id);
         return;
-    case Write::Kind::Set:
-        StoreDocument(write.collection, write.id, write.data);
+    case Write::Kind::Set: {
+        auto existing = LoadExisting(write.collection, write.id);
+        StoreDocument(write.collection, write.id, existing, write.data);
         return;
+    }
     case Write::Kind::Merge: {
-        auto existing = LoadFields(write.collection, write.id);
-        StoreDocument(
-            write.collection, write.id, mergeInto(existing ? std::move(*existing) : MapFieldValue {}, write.data));
+        auto existing = LoadExisting(write.collection, write.id);
+        if (existing && !existing->data)
+            throw FirestoreException(ErrorCode::DataLoss,
+                "Firestore: cannot merge into the damaged document " + write.collection + "/" + write.id + " in " +
+                    description);
+        StoreDocument(write.collection, write.id, existing,
+            mergeInto(existing ? existing->data->CopyFields() : MapFieldValue {}, write.data));
         return;
     }
     case Write::Kind::Update: {
-        auto existing = LoadFields(write.collection, write.id);
+        auto existing = LoadExisting(write.collection, write.id);
         if (!existing)
             throw FirestoreException(
                 ErrorCode::NotFound, "Firestore: no document to update: " + write.collection + "/" + write.id);
-        for (auto& [field, value] : write.updates) setPath(*existing, field.Segments(), 0, value);
-        StoreDocument(write.collection, write.id, *existing);
+        if (!existing->data)
+            throw FirestoreException(ErrorCode::DataLoss,
+                "Firestore: cannot update the damaged document " + write.collection + "/" + write.id + " in " +
+                    description);
+        auto fields = existing->data->CopyFields();
+        for (auto& [field, value] : write.updates) setPath(fields, field.Segments(), 0, value);
+        StoreDocument(write.collection, write.id, existing, fields);
         return;
     }
     }
 }
 
-std::shared_ptr<MapFieldValue> SqliteStore::LoadFields(const std::string& collection, const std::string& id)
+std::optional<SqliteStore::Existing> SqliteStore::LoadExisting(const std::string& collection, const std::string& id)
 {
-    auto& select = Prepare("SELECT fields FROM documents WHERE collection = ? AND id = ?");
+    auto& select = Prepare("SELECT rid, fields FROM documents WHERE collection = ? AND id = ?");
     StatementUse use(select);
-    select.Bind(1, collection);
-    select.Bind(2, id);
-    if (!select.Step()) return nullptr;
-    return std::make_shared<MapFieldValue>(DecodeFields(select.Blob(0)));
+    select.Bind(1, std::string_view(collection));
+    select.Bind(2, std::string_view(id));
+    if (!select.Step()) return std::nullopt;
+    Existing existing { select.Int(0), nullptr };
+    try {
+        existing.data = DocumentData::Decode(std::string(select.Blob(1)));
+    } catch (const FirestoreException& e) {
+        // A damaged document can still be replaced or deleted; its index rows are then found by its row.
+        if (e.Code() != ErrorCode::DataLoss) throw;
+    }
+    return existing;
 }
 
-void SqliteStore::StoreDocument(const std::string& collection, const std::string& id, const MapFieldValue& fields)
+void SqliteStore::StoreDocument(const std::string& collection, const std::string& id,
+    const std::optional<Existing>& existing, const MapFieldValue& fields)
 {
     // Encoding checks the cloud's rules first, so a bad value stops the write before anything changes.
-    std::string bytes = EncodeFields(fields);
+    auto data = DocumentData::Decode(EncodeFields(fields));
+    std::vector<IndexEntry> before;
     std::int64_t rid = 0;
-    {
-        // An update keeps the row (and its rid); a new document gets a new one.
-        auto& upsert = Prepare("INSERT INTO documents(collection, id, path, fields) VALUES(?, ?, ?, ?)"
-                               " ON CONFLICT(collection, id) DO UPDATE SET fields = excluded.fields RETURNING rid");
-        StatementUse use(upsert);
-        upsert.Bind(1, collection);
-        upsert.Bind(2, id);
-        upsert.Bind(3, collection + "/" + id);
-        upsert.BindBlob(4, bytes);
-        if (!upsert.Step())
-            throw FirestoreException(
-                ErrorCode::Internal, "Firestore: storing " + collection + "/" + id + " gave no row");
-        rid = upsert.Int(0);
-        upsert.Run();
-    }
-    {
-        auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
-        StatementUse use(clear);
-        clear.Bind(1, rid);
-        clear.Run();
-    }
-    std::vector<IndexEntry> entries;
-    collectEntries(fields, "", entries);
-    // Equal values (a repeated array element, or 1 beside 1.0) share one index row.
-    auto& insert = Prepare("INSERT OR IGNORE INTO field_index(collection, field, element, kind, value, doc_id, doc_rid)"
-                           " VALUES(?, ?, ?, ?, ?, ?, ?)");
-    for (auto& entry : entries) {
+    if (existing) {
+        // Writing the same fields again changes nothing, so nothing is written.
+        if (existing->data && existing->data->Bytes() == data->Bytes()) return;
+        rid = existing->rid;
+        auto& update = Prepare("UPDATE documents SET fields = ? WHERE rid = ?");
+        StatementUse use(update);
+        update.BindBlob(1, data->Bytes());
+        update.Bind(2, rid);
+        update.Run();
+        if (existing->data) {
+            CollectEntries(collection, existing->data->Root(), false, before);
+        } else {
+            auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
+            StatementUse clearUse(clear);
+            clear.Bind(1, rid);
+            clear.Run();
+        }
+    } else {
+        auto& insert = Prepare("INSERT INTO documents(collection, id, fields) VALUES(?, ?, ?) RETURNING rid");
         StatementUse use(insert);
-        insert.Bind(1, collection);
-        insert.Bind(2, entry.field);
-        insert.Bind(3, std::int64_t { entry.element });
-        insert.Bind(4, std::int64_t { entry.kind });
-        insert.Bind(5, entry.value);
-        insert.Bind(6, id);
-        insert.Bind(7, rid);
+        insert.Bind(1, std::string_view(collection));
+        insert.Bind(2, std::string_view(id));
+        insert.BindBlob(3, data->Bytes());
+        if (!insert.Step()) Fail(SQLITE_INTERNAL, "storing " + collection + "/" + id + " gave no row");
+        rid = insert.Int(0);
         insert.Run();
     }
+    std::vector<IndexEntry> after;
+    CollectEntries(collection, data->Root(), true, after);
+    sortUnique(before);
+    sortUnique(after);
+    ChangeIndex(id, rid, without(before, after), without(after, before));
 }
 
 void SqliteStore::DeleteDocument(const std::string& collection, const std::string& id)
 {
-    std::optional<std::int64_t> rid;
+    std::optional<Existing> existing;
     {
-        auto& remove = Prepare("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING rid");
+        auto& remove = Prepare("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING rid, fields");
         StatementUse use(remove);
-        remove.Bind(1, collection);
-        remove.Bind(2, id);
-        if (remove.Step()) rid = remove.Int(0);
+        remove.Bind(1, std::string_view(collection));
+        remove.Bind(2, std::string_view(id));
+        if (!remove.Step()) return;
+        existing = Existing { remove.Int(0), nullptr };
+        try {
+            existing->data = DocumentData::Decode(std::string(remove.Blob(1)));
+        } catch (const FirestoreException& e) {
+            // A damaged document is still deleted; its index rows are then found by its row.
+            if (e.Code() != ErrorCode::DataLoss) throw;
+        }
         remove.Run();
     }
-    if (!rid) return;
-    auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
-    StatementUse use(clear);
-    clear.Bind(1, *rid);
-    clear.Run();
+    if (!existing->data) {
+        auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
+        StatementUse use(clear);
+        clear.Bind(1, existing->rid);
+        clear.Run();
+        return;
+    }
+    std::vector<IndexEntry> entries;
+    CollectEntries(collection, existing->data->Root(), false, entries);
+    sortUnique(entries);
+    ChangeIndex(id, existing->rid, std::move(entries), {});
+}
+
+void SqliteStore::ChangeIndex(
+    const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added)
+{
+    auto bindKey = [&](Statement& statement, const IndexEntry& entry) {
+        statement.Bind(1, entry.fid);
+        statement.Bind(2, std::int64_t { entry.kind });
+        std::visit(
+            [&](auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, double>)
+                    statement.Bind(3, SqlValue { value });
+                else
+                    statement.Bind(3, value);
+            },
+            entry.value);
+        statement.Bind(4, std::string_view(id));
+    };
+    if (!removed.empty()) {
+        auto& remove = Prepare("DELETE FROM field_index WHERE fid = ? AND kind = ? AND value = ? AND doc_id = ?");
+        for (auto& entry : removed) {
+            StatementUse use(remove);
+            bindKey(remove, entry);
+            remove.Run();
+        }
+    }
+    // Rows go in by statements of up to kRowsPerInsert rows: one statement run per document, not one per row.
+    constexpr std::size_t kRowsPerInsert = 32;
+    for (std::size_t first = 0; first < added.size(); first += kRowsPerInsert) {
+        std::size_t count = std::min(kRowsPerInsert, added.size() - first);
+        std::string sql = "INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES";
+        for (std::size_t i = 0; i < count; ++i) sql += i ? ",(?,?,?,?,?)" : "(?,?,?,?,?)";
+        // OR IGNORE: equal values of one document share one row (the entries are unique already, but a row
+        // left by a damaged document's earlier life must not stop the write).
+        auto& insert = Prepare(sql);
+        StatementUse use(insert);
+        for (std::size_t i = 0; i < count; ++i) {
+            const IndexEntry& entry = added[first + i];
+            int at = static_cast<int>(i * 5);
+            insert.Bind(at + 1, entry.fid);
+            insert.Bind(at + 2, std::int64_t { entry.kind });
+            std::visit(
+                [&](auto& value) {
+                    using V = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<V, double>)
+                        insert.Bind(at + 3, SqlValue { value });
+                    else
+                        insert.Bind(at + 3, value);
+                },
+                entry.value);
+            insert.Bind(at + 4, std::string_view(id));
+            insert.Bind(at + 5, rid);
+        }
+        insert.Run();
+    }
 }
 
 // Reads ----------------------------------------------------------------------------------------------------
@@ -475,8 +754,12 @@ void SqliteStore::DeleteDocument(const std::string& collection, const std::strin
 StoredDocument SqliteStore::GetDocument(const std::string& collection, const std::string& id)
 {
     Open();
-    auto fields = LoadFields(collection, id);
-    return { id, std::move(fields) };
+    auto& select = Prepare("SELECT fields FROM documents WHERE collection = ? AND id = ?");
+    StatementUse use(select);
+    select.Bind(1, std::string_view(collection));
+    select.Bind(2, std::string_view(id));
+    if (!select.Step()) return { id, nullptr };
+    return { id, DecodeStored(std::string(select.Blob(0)), collection, id) };
 }
 
 // Query planning -------------------------------------------------------------------------------------------
@@ -537,8 +820,9 @@ Candidate documentIdOption(const FilterNode& node, const std::string& collection
     return candidate;
 }
 
-// Equality, In or ArrayContains on a field, when every value is a scalar the index holds.
-std::optional<Candidate> fieldOption(const FilterNode& node, const std::string& collection)
+// Equality, In or ArrayContains on a field, when every value is a scalar the index holds; `fid` is the
+// field's index id (for its element rows with ArrayContains).
+std::optional<Candidate> fieldOption(const FilterNode& node, std::int64_t fid)
 {
     std::map<int, std::vector<SqlValue>> byKind;
     const auto& values = node.op == Filter::Operator::In ? node.values : std::vector<FieldValue> { node.value };
@@ -553,8 +837,8 @@ std::optional<Candidate> fieldOption(const FilterNode& node, const std::string& 
     candidate.field = node.field.CanonicalString();
     candidate.kind = byKind.begin()->first;
     candidate.shape = node.op == Filter::Operator::Equal ? Shape::FieldEqual : Shape::FieldOther;
-    std::string where = "f.collection = ? AND f.field = ? AND f.element = " + std::to_string(element) + " AND (";
-    candidate.conditions.binds = { collection, candidate.field };
+    std::string where = "f.fid = ? AND (";
+    candidate.conditions.binds = { fid };
     const char* separator = "";
     for (auto& [kind, kindValues] : byKind) {
         where += std::string(separator) + "(f.kind = " + std::to_string(kind) + " AND f.value IN (" +
@@ -565,14 +849,14 @@ std::optional<Candidate> fieldOption(const FilterNode& node, const std::string& 
     candidate.conditions.where = where + ")";
     std::string lookup = candidate.conditions.where;
     for (std::size_t at = 0; (at = lookup.find("f.", at)) != std::string::npos; at += 2) lookup[at] = 'g';
-    candidate.check.where = "EXISTS (SELECT 1 FROM field_index g WHERE " + lookup + " AND g.doc_rid = {RID})";
+    candidate.check.where = "EXISTS (SELECT 1 FROM field_index g WHERE " + lookup + " AND g.doc_id = {ID})";
     candidate.check.binds = candidate.conditions.binds;
     return candidate;
 }
 
 // The range filters on one field (an empty field: the document id) and one kind, with all their bounds.
-Candidate rangeOption(
-    const std::string& field, int kind, const std::vector<const FilterNode*>& nodes, const std::string& collection)
+Candidate rangeOption(const std::string& field, int kind, const std::vector<const FilterNode*>& nodes,
+    const std::string& collection, std::int64_t fid)
 {
     Candidate candidate;
     auto lower = [](const FilterNode* n) {
@@ -593,9 +877,8 @@ Candidate rangeOption(
     candidate.shape = Shape::FieldRange;
     candidate.field = field;
     candidate.kind = kind;
-    candidate.conditions.where =
-        "f.collection = ? AND f.field = ? AND f.element = 0 AND f.kind = " + std::to_string(kind);
-    candidate.conditions.binds = { collection, field };
+    candidate.conditions.where = "f.fid = ? AND f.kind = " + std::to_string(kind);
+    candidate.conditions.binds = { fid };
     for (auto* node : nodes) {
         // NaN never reaches a range (the builders refuse it), so every bound is a plain value.
         candidate.conditions.where += std::string(" AND f.value") + sqlOperator(node->op);
@@ -681,11 +964,15 @@ bool SqliteStore::PlanAnd(
                 ranges[{ node.field.CanonicalString(), key->first }].push_back(&node);
         } else if (node.field.IsDocumentId()) {
             options.push_back(documentIdOption(node, collection));
-        } else if (auto option = fieldOption(node, collection)) {
-            options.push_back(std::move(*option));
+        } else {
+            int element = node.op == Filter::Operator::ArrayContains ? 1 : 0;
+            if (auto option = fieldOption(node, FieldId(collection, node.field.CanonicalString(), element, false)))
+                options.push_back(std::move(*option));
         }
     }
-    for (auto& [key, nodes] : ranges) options.push_back(rangeOption(key.first, key.second, nodes, collection));
+    for (auto& [key, nodes] : ranges)
+        options.push_back(rangeOption(
+            key.first, key.second, nodes, collection, key.first.empty() ? 0 : FieldId(collection, key.first, 0, false)));
     if (options.empty()) return false;
     for (auto& option : options) buildSelect(option);
     std::stable_sort(options.begin(), options.end(), [](auto& a, auto& b) { return rank(a) < rank(b); });
@@ -698,7 +985,8 @@ bool SqliteStore::PlanAnd(
 std::size_t SqliteStore::ChooseOption(const std::vector<Candidate>& options)
 {
     // The most selective option wins; counting stops at the best count so far, so the cost stays near the
-    // size of the winner.
+    // size of the winner. A single option needs no count.
+    if (options.size() == 1) return 0;
     std::size_t best = options.size();
     std::size_t bound = kEstimateCap;
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -820,10 +1108,7 @@ ReadStatement readStatement(const PreparedQuery& query, const Candidate* candida
 std::vector<StoredDocument> SqliteStore::RunQuery(const PreparedQuery& query, Plan plan)
 {
     Open();
-    Transaction snapshot(db, Transaction::Access::Read);
-    auto documents = RunPlanned(query, plan);
-    snapshot.Commit();
-    return documents;
+    return RunPlanned(query, plan);
 }
 
 std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, Plan plan)
@@ -838,7 +1123,7 @@ std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, 
     stats.strategy = read.streams ? (planned ? QueryStats::Strategy::IndexStreamed : QueryStats::Strategy::ScanStreamed)
                                   : (planned ? QueryStats::Strategy::IndexSorted : QueryStats::Strategy::FullScan);
 
-    // Every row is decided by the exact rules; a streamed read stops once the limit is reached.
+    // Every row is decoded and decided by the exact rules; a streamed read stops once the limit is reached.
     std::vector<std::pair<std::vector<FieldValue>, StoredDocument>> matches;
     auto& statement = Prepare(read.sql);
     StatementUse use(statement);
@@ -846,9 +1131,9 @@ std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, 
     while ((!read.streams || matches.size() < limit) && statement.Step()) {
         ++stats.rowsRead;
         std::string id = statement.Text(0);
-        auto fields = std::make_shared<const MapFieldValue>(DecodeFields(statement.Blob(1)));
-        if (!MatchesAll(shape, id, *fields)) continue;
-        auto key = OrderKey(order, id, *fields);
+        auto fields = DecodeStored(std::string(statement.Blob(1)), shape.collection, id);
+        if (!MatchesAll(shape, id, fields->Root())) continue;
+        auto key = OrderKey(order, id, fields->Root());
         if (!key || (query.cursor && !IsAfterCursor(order, *key, *query.cursor))) continue;
         matches.emplace_back(std::move(*key), StoredDocument { std::move(id), std::move(fields) });
     }

@@ -2,36 +2,53 @@
 
 // The embedded backend's storage: one SQLite file per database, used by one thread (the database's worker).
 //
-// Tables:
-//   documents(rid, collection, id, path, fields)
-//                                             one row per document, fields in the DocumentCodec form;
-//   field_index(collection, field, element, kind, value, doc_id, doc_rid)
-//                                             one row per indexed value: every scalar field at its path
-//                                             (nested maps by dotted path, element = 0), and every scalar
-//                                             element of an array (element = 1, for ArrayContains). `kind`
-//                                             is the value's type in the cloud's type order and `value` its
-//                                             ordering value (numbers as SQLite numbers, so integers and
-//                                             doubles compare by value; timestamps as microseconds; text as
-//                                             UTF-8 bytes), so one index range is one cloud range.
-//                                             doc_rid is the document's row, for integer joins.
+// Tables (schema version 2, kept in the file's user_version):
+//   documents(rid, collection, id, fields)    one row per document, fields in the DocumentCodec form;
+//   indexed_fields(fid, collection, field, element)
+//                                             one row per indexed field path of a collection: the path's
+//                                             text (nested maps by dotted path) and whether it indexes the
+//                                             field itself (element = 0) or the scalar elements of an array
+//                                             held there (element = 1, for ArrayContains);
+//   field_index(fid, kind, value, doc_id, doc_rid)
+//                                             one row per indexed value, keyed by the small integer of its
+//                                             field path. `kind` is the value's type in the cloud's type
+//                                             order and `value` its ordering value (numbers as SQLite
+//                                             numbers, so integers and doubles compare by value; timestamps
+//                                             as microseconds; text as UTF-8 bytes), so one index range is
+//                                             one cloud range; doc_id orders equal values as the cloud does
+//                                             and doc_rid joins to the document's row.
+// A write knows the index rows of the document it replaces (from its stored fields), so it deletes and
+// inserts only the rows that change; a new document only inserts.
+//
+// A store of schema version 1 (the same documents, an index keyed by text) is migrated when opened: the
+// index is rebuilt from the documents. A file of a newer version, or one that holds tables but no version,
+// is refused with FailedPrecondition and left as it is.
 //
 // A query runs from the best index: for an AND the most selective of its indexable parts (range filters on
-// one field count as one part with both bounds; counting stops at the best count so far), for an OR the
-// union of its branches. The AND's other equality-like parts (==, In, ArrayContains, id lookups) are then
-// checked per candidate with a point lookup in the index, so only likely matches are read. The index only
-// finds candidates: every candidate is then decided by the exact rules of QueryEvaluator. When the chosen index
-// also gives the query's order (a range on the first ordered field, or the document id order), rows stream
-// in order and the run stops at the limit; otherwise the matches are sorted in memory.
+// one field count as one part with both bounds; counting stops at the best count so far, and a single part
+// is not counted), for an OR the union of its branches. The AND's other equality-like parts (==, In,
+// ArrayContains, id lookups) are then checked per candidate with a point lookup in the index, so only
+// likely matches are read. The index only finds candidates: every candidate is then decided by the exact
+// rules of QueryEvaluator on its decoded fields. When the chosen index also gives the query's order (a range
+// on the first ordered field, or the document id order), rows stream in order and the run stops at the
+// limit; otherwise the matches are sorted in memory. A read is one statement (no transaction) unless the
+// plan needs more.
 //
 // The file uses WAL with a busy timeout so several processes can share it; writes take the write lock at
 // the start of their transaction. SQLite failures become FirestoreExceptions: a busy or unreachable file
-// Unavailable, a damaged one DataLoss, a full disk ResourceExhausted, anything else Internal.
+// Unavailable, a damaged one DataLoss, a full disk ResourceExhausted, anything else Internal. Every such
+// message names the database id and its file.
 
 #include "platform/firebase/firestore/internal/QueryShape.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <unordered_map>
 #include <vector>
 
@@ -51,8 +68,12 @@ public:
         std::size_t rowsRead { 0 };
     };
 
-    // Opens lazily, on first use, so a store can be made on one thread and used on another.
-    explicit SqliteStore(std::string filePath, int busyTimeoutMs = 10000);
+    // The schema version this code writes and reads.
+    static constexpr int kSchemaVersion = 2;
+
+    // Opens lazily, on first use, so a store can be made on one thread and used on another. `databaseId`
+    // names the database in error messages (empty: the file name alone).
+    explicit SqliteStore(std::string filePath, std::string databaseId = {}, int busyTimeoutMs = 10000);
     ~SqliteStore();
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -64,23 +85,44 @@ public:
 
     const QueryStats& LastQueryStats() const { return stats; }
     const std::string& FilePath() const { return path; }
+    // "database <id> (<file>)": what error messages name.
+    const std::string& Describe() const { return description; }
 
-    // Query planning pieces (defined in the source).
+    // One index row of a document, its text pointing into the document's bytes.
+    struct IndexEntry {
+        std::int64_t fid;
+        int kind;
+        std::variant<std::int64_t, double, std::string_view> value;
+    };
+    // Query planning and write pieces (defined in the source).
     struct Fragment;
     struct Candidate;
+    struct Existing;
 
 private:
     class Statement;
+    class Transaction;
 
     void Open();
+    void CreateSchema();
+    void MigrateFromVersion1();
     void Exec(const char* sql);
     Statement& Prepare(const std::string& sql);
+    [[noreturn]] void Fail(int rc, const std::string& what) const;
+
+    // Index field ids: the id of (collection, path, element), made when `create` (writes), else -1 when
+    // no document has that field (reads).
+    std::int64_t FieldId(const std::string& collection, const std::string& field, int element, bool create);
+    void CollectEntries(const std::string& collection, FieldView fields, bool create, std::vector<IndexEntry>& out);
 
     // Writes.
     void ApplyWrite(const Write& write);
-    std::shared_ptr<MapFieldValue> LoadFields(const std::string& collection, const std::string& id);
-    void StoreDocument(const std::string& collection, const std::string& id, const MapFieldValue& fields);
+    std::optional<Existing> LoadExisting(const std::string& collection, const std::string& id);
+    std::shared_ptr<const DocumentData> DecodeStored(std::string bytes, const std::string& collection, const std::string& id) const;
+    void StoreDocument(const std::string& collection, const std::string& id, const std::optional<Existing>& existing,
+        const MapFieldValue& fields);
     void DeleteDocument(const std::string& collection, const std::string& id);
+    void ChangeIndex(const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added);
 
     // Queries.
     std::vector<StoredDocument> RunPlanned(const PreparedQuery& query, Plan plan);
@@ -91,9 +133,14 @@ private:
     std::size_t CountCandidates(const Candidate& candidate, std::size_t bound);
 
     std::string path;
+    std::string description;
     int busyTimeoutMs;
     sqlite3* db { nullptr };
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements;
+    // Field ids by collection, then by path: [element 0, element 1], 0 where not known yet. Ids are never
+    // changed or removed, so a known one stays right; the cache is dropped when a write transaction fails,
+    // since the ids it made are gone then.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::array<std::int64_t, 2>>> fieldIds;
     QueryStats stats;
 };
 

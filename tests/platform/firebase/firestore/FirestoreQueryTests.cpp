@@ -267,7 +267,7 @@ TEST_F(QueryTest, IndexPlansAgreeWithFullScans)
     PutValues();
     SqliteStore store(Firestore::DatabaseFilePath(Firestore::kDefaultDatabaseId));
     auto check = [&](const Query& query, SqliteStore::QueryStats::Strategy expected, const char* name) {
-        auto prepared = std::get<Internal::PreparedQuery>(Internal::Prepare(Internal::FirestoreCore::SpecOf(query)));
+        auto prepared = std::get<Internal::PreparedQuery>(Internal::Prepare(Internal::FirestoreCore::ShapeOf(query)));
         auto ids = [](const std::vector<Internal::StoredDocument>& docs) {
             Ids_ out;
             for (auto& d : docs) out.push_back(d.id);

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Common::TextureSnapshot {
+namespace Platform::Render {
 
 enum class TextureFormat { RGB24, RGBA32, RGBAFloat };
 
@@ -38,15 +38,15 @@ public:
     int width() const { return pixels.Width(); }
     int height() const { return pixels.Height(); }
     int depth() const { return depthBits; }
-    Platform::Render::Image& image() { return pixels; }
-    const Platform::Render::Image& image() const { return pixels; }
+    Image& image() { return pixels; }
+    const Image& image() const { return pixels; }
 
     // The render target reads go to; null when none. A texture that is destroyed stops being active.
     static RenderTexture* active();
     static void SetActive(RenderTexture* texture);
 
 private:
-    Platform::Render::Image pixels;
+    Image pixels;
     int depthBits { 0 };
 };
 
@@ -65,18 +65,18 @@ public:
     void Apply();
 
     // The pixel at (x, y), counted from the top-left, as straight RGBA (alpha 255 for RGB24).
-    Platform::Engine::Color32 GetPixel(int x, int y) const { return pixels.PixelAt(x, y); }
-    const Platform::Render::Image& image() const { return pixels; }
+    Engine::Color32 GetPixel(int x, int y) const { return pixels.PixelAt(x, y); }
+    const Image& image() const { return pixels; }
 
-    Platform::Render::RenderResult<std::vector<std::uint8_t>> EncodeToPNG() const;
-    Platform::Render::RenderResult<std::vector<std::uint8_t>> EncodeToJPG(int quality = 75) const;
+    RenderResult<std::vector<std::uint8_t>> EncodeToPNG() const;
+    RenderResult<std::vector<std::uint8_t>> EncodeToJPG(int quality = 75) const;
 
 private:
     int widthValue;
     int heightValue;
     TextureFormat formatValue;
     bool mipmaps;
-    Platform::Render::Image pixels;
+    Image pixels;
 };
 
-} // namespace Common::TextureSnapshot
+} // namespace Platform::Render

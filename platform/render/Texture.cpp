@@ -1,4 +1,4 @@
-#include "common/ui/snapshot/Texture.h"
+#include "platform/render/Texture.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/render/ImageCodec.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Common::TextureSnapshot {
+namespace Platform::Render {
 
 namespace {
 
@@ -20,7 +20,7 @@ struct TextureState {
 TextureState& T()
 {
     static TextureState state;
-    static const int hook = Platform::Engine::Engine::OnReset([] {
+    static const int hook = Engine::Engine::OnReset([] {
         state.maxTextureSize = DefaultMaxTextureSize;
         state.active = nullptr;
     });
@@ -34,7 +34,7 @@ int SystemInfo::maxTextureSize() { return T().maxTextureSize; }
 
 void SystemInfo::SetMaxTextureSize(int pixels)
 {
-    T().maxTextureSize = std::clamp(pixels, 1, Platform::Render::Image::MaxSide);
+    T().maxTextureSize = std::clamp(pixels, 1, Image::MaxSide);
 }
 
 RenderTexture::RenderTexture(int width, int height, int depth)
@@ -65,29 +65,29 @@ void Texture2D::ReadPixels()
 {
     RenderTexture* source = RenderTexture::active();
     if (!source || pixels.IsEmpty()) return;
-    const Platform::Render::Image& from = source->image();
+    const Image& from = source->image();
     if (from.Width() == widthValue && from.Height() == heightValue) {
         pixels = from.Clone();
         return;
     }
     pixels.Clear();
-    Platform::Render::Painter painter(pixels);
-    painter.DrawImage(from, Platform::Render::Rect { 0, 0, float(from.Width()), float(from.Height()) });
+    Painter painter(pixels);
+    painter.DrawImage(from, Rect { 0, 0, float(from.Width()), float(from.Height()) });
 }
 
 void Texture2D::Apply()
 {
-    if (formatValue == TextureFormat::RGB24) pixels = pixels.Flattened(Platform::Engine::Color::black);
+    if (formatValue == TextureFormat::RGB24) pixels = pixels.Flattened(Engine::Color::black);
 }
 
-Platform::Render::RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToPNG() const
+RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToPNG() const
 {
-    return Platform::Render::EncodePng(pixels);
+    return EncodePng(pixels);
 }
 
-Platform::Render::RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToJPG(int quality) const
+RenderResult<std::vector<std::uint8_t>> Texture2D::EncodeToJPG(int quality) const
 {
-    return Platform::Render::EncodeJpeg(pixels, quality);
+    return EncodeJpeg(pixels, quality);
 }
 
-} // namespace Common::TextureSnapshot
+} // namespace Platform::Render
