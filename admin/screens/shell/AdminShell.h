@@ -49,7 +49,7 @@ struct AdminScene {
 
 struct AdminSceneOptions {
     AdminPageName defaultPage { AdminPageName::LiveMatches };
-    // Where the statistics page reads; the cloud when null.
+    // Where the statistics page reads; the admin controller when null.
     Pages::Custom::Stats::IAdminStatsSource* statsSource { nullptr };
 };
 

@@ -98,20 +98,20 @@ TEST_F(AdminScreensTest, AnUnsupportedRangeThrowsAndNamesItAndLabelsSplitIntoWor
 
 namespace {
 
-// The real cloud reads, with every request's period written down.
+// The controller's reads (over the real repository and cloud stand-in), with every request's period written down.
 class RecordingSource : public IAdminStatsSource {
 public:
     Platform::Tasks::Task<Result<std::vector<DailyStatsAdminDtoRef>>> GetMatchesStatsAsync(
         Common::Database::Utility::StatsFilterInfo filterInfo) override
     {
         requests.push_back("matches " + Period(filterInfo));
-        return CloudStatsSource::Shared().GetMatchesStatsAsync(filterInfo);
+        return ControllerStatsSource::Shared().GetMatchesStatsAsync(filterInfo);
     }
     Platform::Tasks::Task<Result<std::vector<TicketsStatsAdminDtoRef>>> GetTicketStatsAsync(
         Common::Database::Utility::StatsFilterInfo filterInfo) override
     {
         requests.push_back("tickets " + Period(filterInfo));
-        return CloudStatsSource::Shared().GetTicketStatsAsync(filterInfo);
+        return ControllerStatsSource::Shared().GetTicketStatsAsync(filterInfo);
     }
     static std::string Period(const Common::Database::Utility::StatsFilterInfo& filter)
     {

@@ -49,7 +49,10 @@ std::vector<Record> InRange(const std::vector<Record>& records, Domain::DateRang
 
 } // namespace
 
-IAdminStatsSource& AdminStatsPage::Source() const { return statsSource ? *statsSource : CloudStatsSource::Shared(); }
+IAdminStatsSource& AdminStatsPage::Source() const
+{
+    return statsSource ? *statsSource : ControllerStatsSource::Shared();
+}
 
 void AdminStatsPage::OnEnable()
 {

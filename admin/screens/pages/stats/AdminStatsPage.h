@@ -44,7 +44,7 @@ public:
     Platform::Engine::Ref<Platform::Engine::GameObject> selector;
     Platform::Engine::Ref<Platform::Engine::GameObject> matchesImage;
     Platform::Engine::Ref<Platform::Engine::GameObject> ticketsImage;
-    // Where the statistics come from; the cloud's default database when unset.
+    // Where the statistics come from; the admin controller when unset.
     IAdminStatsSource* statsSource { nullptr };
 
     // One fetch in the present mode; the task ends when it has ended.

@@ -1,8 +1,7 @@
 #pragma once
 
-// Where the statistics page reads the stored daily statistics: the two reads of the admin controller's
-// facade, by the same names. CloudStatsSource reads them from the default database until the controller
-// offers them itself.
+// Where the statistics page reads the stored daily statistics: the two reads of the admin controller, by the
+// same names. ControllerStatsSource is the controller itself; a test may stand a recorder in front of it.
 
 #include "admin/controller/dtos/DailyStatsAdminDto.h"
 #include "admin/controller/dtos/TicketsStatsAdminDto.h"
@@ -25,15 +24,15 @@ public:
         Common::Database::Utility::StatsFilterInfo filterInfo) = 0;
 };
 
-// The daily statistics documents of the read database (Europe on the admin side), as admin records.
-class CloudStatsSource : public IAdminStatsSource {
+// AdminController::Instance()'s reads, called without a cancellation token.
+class ControllerStatsSource : public IAdminStatsSource {
 public:
     Platform::Tasks::Task<Result<std::vector<Controller::Dtos::DailyStatsAdminDtoRef>>> GetMatchesStatsAsync(
         Common::Database::Utility::StatsFilterInfo filterInfo) override;
     Platform::Tasks::Task<Result<std::vector<Controller::Dtos::TicketsStatsAdminDtoRef>>> GetTicketStatsAsync(
         Common::Database::Utility::StatsFilterInfo filterInfo) override;
 
-    static CloudStatsSource& Shared();
+    static ControllerStatsSource& Shared();
 };
 
 } // namespace AdminApp::Pages::Custom::Stats
