@@ -58,7 +58,8 @@ AdminController::GetMatchesStatsAsync(
     return AdminRepository().GetMatchesStatsAsync(std::move(filterInfo), std::move(cancellationToken));
 }
 
-Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::TicketsStatsAdminDtoRef>>>
+Platform::Tasks::Task<
+    BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::TicketsStatsAdminDtoRef>>>
 AdminController::GetTicketStatsAsync(
     Common::Database::Utility::StatsFilterInfo filterInfo, Platform::Tasks::CancellationToken cancellationToken)
 {

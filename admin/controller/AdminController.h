@@ -53,12 +53,14 @@ public:
     Platform::UI::SpriteRef SpriteByRegion(const std::optional<std::string>& region) const;
 
     // --- Statistics (the repository's reads, passed through unchanged) ---
-    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::DailyStatsAdminDtoRef>>>
-    GetMatchesStatsAsync(
-        Common::Database::Utility::StatsFilterInfo filterInfo, Platform::Tasks::CancellationToken cancellationToken = {});
-    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::TicketsStatsAdminDtoRef>>>
-    GetTicketStatsAsync(
-        Common::Database::Utility::StatsFilterInfo filterInfo, Platform::Tasks::CancellationToken cancellationToken = {});
+    Platform::Tasks::Task<
+        BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::DailyStatsAdminDtoRef>>>
+    GetMatchesStatsAsync(Common::Database::Utility::StatsFilterInfo filterInfo,
+        Platform::Tasks::CancellationToken cancellationToken = {});
+    Platform::Tasks::Task<
+        BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::TicketsStatsAdminDtoRef>>>
+    GetTicketStatsAsync(Common::Database::Utility::StatsFilterInfo filterInfo,
+        Platform::Tasks::CancellationToken cancellationToken = {});
 
     ~AdminController() override;
 

@@ -353,7 +353,8 @@ bool CountryAdminSelector::Matches(std::string_view code, std::string_view name,
 void CountryAdminSelector::FilterBySearchTerms(const std::string& text)
 {
     for (auto& candidate : entries)
-        if (candidate) candidate->gameObject()->SetActive(Matches(candidate->CountryCode(), candidate->Country(), text));
+        if (candidate)
+            candidate->gameObject()->SetActive(Matches(candidate->CountryCode(), candidate->Country(), text));
 }
 
 std::optional<std::string> CountryAdminSelector::CountryCode() const

@@ -46,8 +46,7 @@ private:
     Callback _onSelected;
 };
 
-class LockingTypeSelectableEntry
-    : public Platform::Engine::Clonable<LockingTypeSelectableEntry, SelectableEntryBase> {
+class LockingTypeSelectableEntry : public Platform::Engine::Clonable<LockingTypeSelectableEntry, SelectableEntryBase> {
 public:
     using Callback = std::function<void(
         Common::Dtos::LockingType, const std::string&, const Platform::UI::SpriteRef&, Platform::Engine::Color32)>;
@@ -94,8 +93,7 @@ private:
     Callback _onSelected;
 };
 
-class RegionAdminSelectableEntry
-    : public Platform::Engine::Clonable<RegionAdminSelectableEntry, SelectableEntryBase> {
+class RegionAdminSelectableEntry : public Platform::Engine::Clonable<RegionAdminSelectableEntry, SelectableEntryBase> {
 public:
     using Callback = std::function<void(const std::string&, const Platform::UI::SpriteRef&)>;
 

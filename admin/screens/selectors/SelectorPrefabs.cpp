@@ -68,8 +68,8 @@ struct Frame {
 
 // The selector's field, its chevron and, below it, the list (hidden until the first click).
 template <class Selector>
-Selector* MakeSelector(GameObject* parent, const std::string& name, bool withImage, bool searchable, Frame& frame,
-    bool tintImage = false)
+Selector* MakeSelector(
+    GameObject* parent, const std::string& name, bool withImage, bool searchable, Frame& frame, bool tintImage = false)
 {
     auto* field = Theme::AddPanel(parent, name, ColorToken::SurfaceSunken, Theme::BadgeSprite, true);
     frame.object = field->gameObject();

@@ -29,10 +29,11 @@ void AdminAlert::AnimateAlert(const std::string& title, const std::string& descr
 
     fadeTween = Platform::UI::DOFade(group, 1, _entryDuration)->SetEase(ease);
     moveTween = Platform::UI::DOAnchorPos(rect, Shown, _entryDuration)->SetEase(ease)->OnComplete([this, group] {
-        fadeTween = Platform::UI::DOFade(group, 0, _exitDuration)->SetDelay(_exitDelay)->SetEase(ease)->OnComplete([this] {
-            fadeTween.reset();
-            gameObject()->SetActive(false);
-        });
+        fadeTween =
+            Platform::UI::DOFade(group, 0, _exitDuration)->SetDelay(_exitDelay)->SetEase(ease)->OnComplete([this] {
+                fadeTween.reset();
+                gameObject()->SetActive(false);
+            });
         moveTween.reset();
     });
 }

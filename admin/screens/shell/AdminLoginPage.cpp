@@ -32,7 +32,8 @@ void AdminLoginPage::Awake()
     if (PlayerPrefs::HasKey(EMAIL_KEY))
         if (auto* field = emailInput.Get()) field->SetText(PlayerPrefs::GetString(EMAIL_KEY));
     if (auto* button = submit.Get())
-        button->AssignClickEvent(this, [this] { Platform::Tasks::Forget(SignInAsync()); }, false);
+        button->AssignClickEvent(
+            this, [this] { Platform::Tasks::Forget(SignInAsync()); }, false);
     Platform::Engine::Application::SetTargetFrameRate(120);
 }
 

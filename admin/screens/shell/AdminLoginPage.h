@@ -10,8 +10,8 @@
 // Texts are used as typed (an e-mail of blanks reaches the sign-in and fails there). The password is read
 // from the field and handed on; it is never stored or logged.
 
-#include "framework/utility/functional/Result.h"
 #include "common/ui/buttons/CustomButton.h"
+#include "framework/utility/functional/Result.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Task.h"

@@ -67,8 +67,7 @@ void AdminPageOpenButton::Start()
     // The rail reflects the shown page, whoever opened it (a button, a page's own link, the start).
     opened = AdminNavigationManager::Instance()->onPageOpened.Connect(
         [this](AdminPageName shown) { ShowSelected(shown == pageName); });
-    if (auto* shown = AdminNavigationManager::Instance()->LastOpenedPage())
-        ShowSelected(shown->PageName() == pageName);
+    if (auto* shown = AdminNavigationManager::Instance()->LastOpenedPage()) ShowSelected(shown->PageName() == pageName);
 }
 
 void AdminPageOpenButton::OnClickAction()

@@ -101,7 +101,8 @@ void BuildLogin(GameObject* canvas, AdminScene& scene)
     Theme::Fill(password->gameObject(), 48, 296, 48, 540 - 296 - Metrics::FieldHeight);
     auto* submit = Theme::AddPrimaryButton(card, "SignIn", "Sign in");
     Theme::Fill(submit->gameObject(), 48, 388, 48, 540 - 388 - 56);
-    auto* version = Theme::AddText(card, "Version", "", TypeRole::Caption, ColorToken::TextMuted, TextAlignment::Center);
+    auto* version =
+        Theme::AddText(card, "Version", "", TypeRole::Caption, ColorToken::TextMuted, TextAlignment::Center);
     Theme::Fill(version->gameObject(), 48, 470, 48, 30);
 
     // The page is added last so its creation step finds its fields filled in.
@@ -138,7 +139,8 @@ void BuildRail(GameObject* main)
     layout->SetChildForceExpandHeight(false);
 
     for (AdminPageName name : RailPages) {
-        auto* fill = Theme::AddPanel(entries, std::string(PageCaption(name)), ColorToken::Rail, Theme::BadgeSprite, true);
+        auto* fill =
+            Theme::AddPanel(entries, std::string(PageCaption(name)), ColorToken::Rail, Theme::BadgeSprite, true);
         fill->SetColor(Theme::Colour(ColorToken::Rail, 0));
         GameObject* item = fill->gameObject();
         Theme::Prefer(item, -1, 52);
@@ -150,7 +152,8 @@ void BuildRail(GameObject* main)
         markerRect->SetAnchoredPosition({ 0, 0 });
         auto* icon = Theme::AddIcon(item, "Icon", PageIcon(name), ColorToken::OnRailMuted, 24);
         Theme::Place(icon->gameObject(), { 0, 0.5f }, { 20, 0 }, { 24, 24 });
-        auto* text = Theme::AddText(item, "Label", std::string(PageCaption(name)), TypeRole::Row, ColorToken::OnRailMuted);
+        auto* text =
+            Theme::AddText(item, "Label", std::string(PageCaption(name)), TypeRole::Row, ColorToken::OnRailMuted);
         Theme::Fill(text->gameObject(), 60, 0, 8, 0);
         auto* button = item->AddComponent<AdminPageOpenButton>();
         button->pageName = name;
@@ -314,12 +317,13 @@ AdminPageFrame MakePageFrame(GameObject* pages, const std::string& objectName, c
     row->SetChildForceExpandHeight(true);
 
     frame.content = Platform::UI::CreateUIObject("Content", frame.object);
-    Theme::Fill(frame.content, Metrics::OuterMargin, Metrics::ToolbarHeight + Metrics::OuterMargin, Metrics::OuterMargin,
-        Metrics::OuterMargin);
+    Theme::Fill(frame.content, Metrics::OuterMargin, Metrics::ToolbarHeight + Metrics::OuterMargin,
+        Metrics::OuterMargin, Metrics::OuterMargin);
     return frame;
 }
 
-GameObject* AddEmptyState(GameObject* parent, std::string_view icon, const std::string& headline, const std::string& line)
+GameObject* AddEmptyState(
+    GameObject* parent, std::string_view icon, const std::string& headline, const std::string& line)
 {
     GameObject* panel = Platform::UI::CreateUIObject("EmptyState", parent);
     Theme::Place(panel, { 0.5f, 0.5f }, { 0, 40 }, { 720, 260 });
@@ -328,7 +332,8 @@ GameObject* AddEmptyState(GameObject* parent, std::string_view icon, const std::
     Theme::Place(badge->gameObject(), { 0.5f, 1 }, { 0, 0 }, { 112, 112 });
     auto* picture = Theme::AddIcon(badge->gameObject(), "Icon", icon, ColorToken::Text, 52);
     Theme::Place(picture->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 52, 52 });
-    auto* head = Theme::AddText(panel, "Headline", headline, TypeRole::Section, ColorToken::Text, TextAlignment::Center);
+    auto* head =
+        Theme::AddText(panel, "Headline", headline, TypeRole::Section, ColorToken::Text, TextAlignment::Center);
     Theme::Fill(head->gameObject(), 0, 136, 0, 84);
     auto* text = Theme::AddText(panel, "Line", line, TypeRole::Body, ColorToken::TextMuted, TextAlignment::Top, true);
     Theme::Fill(text->gameObject(), 40, 182, 40, 0);

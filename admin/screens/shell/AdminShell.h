@@ -57,10 +57,11 @@ struct AdminSceneOptions {
 AdminScene BuildAdminScene(const AdminSceneOptions& options = {});
 
 // Parts the pages share ---------------------------------------------------------------------------------------
-AdminPageFrame MakePageFrame(Platform::Engine::GameObject* pages, const std::string& objectName, const std::string& title);
+AdminPageFrame MakePageFrame(
+    Platform::Engine::GameObject* pages, const std::string& objectName, const std::string& title);
 // A designed empty state centred in `parent`: an icon in a tinted circle, a headline and one muted line.
-Platform::Engine::GameObject* AddEmptyState(Platform::Engine::GameObject* parent, std::string_view icon,
-    const std::string& headline, const std::string& line);
+Platform::Engine::GameObject* AddEmptyState(
+    Platform::Engine::GameObject* parent, std::string_view icon, const std::string& headline, const std::string& line);
 // A toolbar button with an icon and a caption, sized to fit, at the end of a toolbar's actions row.
 Common::Buttons::CustomButton* AddToolbarButton(Platform::Engine::GameObject* actions, const std::string& name,
     const std::string& caption, std::string_view icon, bool primary);

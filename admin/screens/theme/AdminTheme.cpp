@@ -102,7 +102,8 @@ Platform::UI::Text* AddText(GameObject* parent, std::string name, std::string te
     return label;
 }
 
-Platform::UI::Image* AddPanel(GameObject* parent, std::string name, ColorToken colour, std::string_view sprite, bool raycast)
+Platform::UI::Image* AddPanel(
+    GameObject* parent, std::string name, ColorToken colour, std::string_view sprite, bool raycast)
 {
     auto* image = Platform::UI::CreateUIObject<Platform::UI::Image>(std::move(name), parent);
     image->SetColor(Colour(colour));
@@ -116,7 +117,8 @@ Platform::UI::Image* AddPanel(GameObject* parent, std::string name, ColorToken c
     return image;
 }
 
-Platform::UI::Image* AddIcon(GameObject* parent, std::string name, std::string_view sprite, ColorToken colour, float size)
+Platform::UI::Image* AddIcon(
+    GameObject* parent, std::string name, std::string_view sprite, ColorToken colour, float size)
 {
     auto* image = Platform::UI::CreateUIObject<Platform::UI::Image>(std::move(name), parent);
     if (!sprite.empty()) image->SetSprite(sprite);
@@ -133,8 +135,8 @@ GameObject* MakeButtonObject(
     auto* background = AddPanel(parent, std::move(name), fill, BadgeSprite, true);
     GameObject* object = background->gameObject();
     RectTransform::Of(object)->SetSizeDelta({ 200, Metrics::ButtonHeight });
-    auto* label = AddText(object, "Label", std::move(caption), TypeRole::Button, textColour,
-        Platform::UI::TextAlignment::Center);
+    auto* label =
+        AddText(object, "Label", std::move(caption), TypeRole::Button, textColour, Platform::UI::TextAlignment::Center);
     Fill(label->gameObject(), 12, 0, 12, 0);
     return object;
 }

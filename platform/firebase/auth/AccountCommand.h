@@ -20,7 +20,6 @@ namespace Platform::Firebase::Auth {
 class Auth;
 
 // With `email` given (a program's command line named it) the e-mail prompt is skipped.
-int RunCreateAccountCommand(
-    Auth& auth, int inputFd, int outputFd, std::optional<std::string> email = std::nullopt);
+int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd, std::optional<std::string> email = std::nullopt);
 
 } // namespace Platform::Firebase::Auth

@@ -9,8 +9,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/UiSurface.h"
 #include "platform/render/Image.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UIObject.h"
 
 #include <filesystem>
@@ -62,7 +62,8 @@ TEST_F(SelectorTest, TheSportSelectorStartsOnItsDefaultAndOnlyTheLatestCallbackH
     auto* selector = MakeSportTypeSelector(editor, "Sport");
     selector->defaultValue = SportType::Hockey;
     std::vector<std::string> heard;
-    selector->Initialise(std::nullopt, [&](SportType sport) { heard.push_back("first " + SportTypeSelector::Label(sport)); });
+    selector->Initialise(
+        std::nullopt, [&](SportType sport) { heard.push_back("first " + SportTypeSelector::Label(sport)); });
     Frame();
     EXPECT_EQ(selector->SportType().Value(), SportType::Hockey);
     EXPECT_EQ(selector->selectedSportNameText->text(), "Hockey");
@@ -72,14 +73,16 @@ TEST_F(SelectorTest, TheSportSelectorStartsOnItsDefaultAndOnlyTheLatestCallbackH
     EXPECT_EQ(entries[1]->LabelText(), "Table Tennis");
     EXPECT_EQ(entries[9]->LabelText(), "NFL");
 
-    selector->Initialise(SportType::Football, [&](SportType sport) { heard.push_back("second " + SportTypeSelector::Label(sport)); });
+    selector->Initialise(
+        SportType::Football, [&](SportType sport) { heard.push_back("second " + SportTypeSelector::Label(sport)); });
     EXPECT_EQ(Entries<SportTypeSelectableEntry>(selector).size(), 10u) << "entries are re-bound, not rebuilt";
     EXPECT_TRUE(selector->selectedSportImage->gameObject()->activeSelf());
 
     selector->TriggerClickEvent();
     EXPECT_TRUE(selector->IsListShown());
-    EntryWhere<SportTypeSelectableEntry>(selector, [](auto& e) { return e.SportType() == SportType::Tennis; })
-        ->TriggerClickEvent();
+    EntryWhere<SportTypeSelectableEntry>(selector, [](auto& e) {
+        return e.SportType() == SportType::Tennis;
+    })->TriggerClickEvent();
     EXPECT_EQ(selector->SportType().Value(), SportType::Tennis);
     EXPECT_EQ(selector->selectedSportNameText->text(), "Tennis");
     EXPECT_FALSE(selector->IsListShown());
@@ -130,8 +133,9 @@ TEST_F(SelectorTest, TheOutcomeSelectorShowsItsColouredLabels)
     selector->Initialise(WinStatus::Loss);
     EXPECT_EQ(selector->selectedValueText->text(), "<color=#FA2229FF>Loss</color>");
     EXPECT_EQ(Entries<WinStatusSelectableEntry>(selector).size(), 3u);
-    EntryWhere<WinStatusSelectableEntry>(selector, [](auto& e) { return e.Status() == WinStatus::Win; })
-        ->TriggerClickEvent();
+    EntryWhere<WinStatusSelectableEntry>(selector, [](auto& e) {
+        return e.Status() == WinStatus::Win;
+    })->TriggerClickEvent();
     EXPECT_EQ(selector->Status(), WinStatus::Win);
     EXPECT_EQ(selector->selectedValueText->text(), "<color=#05E200FF>Win</color>");
 }
@@ -150,10 +154,11 @@ TEST_F(SelectorTest, CountryCodesMatchIgnoringCaseAndEmptyOrUnknownCodesHoldNA)
     ASSERT_EQ(entries.size(), 251u);
     EXPECT_EQ(entries[0]->CountryCode(), "N/A");
     EXPECT_EQ(entries[1]->CountryCode(), "AD");
-    for (std::size_t i = 2; i < entries.size(); ++i) EXPECT_LT(entries[i - 1]->CountryCode(), entries[i]->CountryCode());
+    for (std::size_t i = 2; i < entries.size(); ++i)
+        EXPECT_LT(entries[i - 1]->CountryCode(), entries[i]->CountryCode());
 
-    for (std::optional<std::string> code : { std::optional<std::string>(""), std::optional<std::string>(),
-             std::optional<std::string>("ZZ") }) {
+    for (std::optional<std::string> code :
+        { std::optional<std::string>(""), std::optional<std::string>(), std::optional<std::string>("ZZ") }) {
         selector->Initialise(code);
         EXPECT_EQ(selector->CountryCode(), std::nullopt);
         EXPECT_EQ(selector->Country(), std::nullopt);
@@ -163,8 +168,9 @@ TEST_F(SelectorTest, CountryCodesMatchIgnoringCaseAndEmptyOrUnknownCodesHoldNA)
     }
     EXPECT_EQ(Entries<CountryAdminSelectableEntry>(selector).size(), 251u);
 
-    EntryWhere<CountryAdminSelectableEntry>(selector, [](auto& e) { return e.CountryCode() == "RO"; })
-        ->TriggerClickEvent();
+    EntryWhere<CountryAdminSelectableEntry>(selector, [](auto& e) {
+        return e.CountryCode() == "RO";
+    })->TriggerClickEvent();
     EXPECT_EQ(selector->CountryCode(), "RO");
     EXPECT_EQ(selector->selectedValueText->text(), "Romania");
 }
@@ -253,8 +259,8 @@ TEST_F(SelectorTest, TheSelectorsInAnEditorCardWithTheCountryListOpen)
     Theme::Fill(Theme::AddPanel(editor, "Background", Theme::ColorToken::Background)->gameObject());
     auto* card = Theme::AddPanel(editor, "Card", Theme::ColorToken::Surface, Theme::CardSprite)->gameObject();
     Theme::Place(card, { 0.5f, 0.5f }, { 0, 0 }, { 880, 640 });
-    auto* heading = Theme::AddText(card, "Heading", "Competition and prediction", Theme::TypeRole::Section,
-        Theme::ColorToken::Text);
+    auto* heading = Theme::AddText(
+        card, "Heading", "Competition and prediction", Theme::TypeRole::Section, Theme::ColorToken::Text);
     Theme::Fill(heading->gameObject(), 40, 36, 40, 640 - 36 - 32);
     struct Field {
         const char* caption;
@@ -271,7 +277,8 @@ TEST_F(SelectorTest, TheSelectorsInAnEditorCardWithTheCountryListOpen)
     region->Initialise(std::string("Europe"));
     country->Initialise(std::string("ro"));
     const Field fields[] = { { "Sport", sport->gameObject() }, { "Tier", tier->gameObject() },
-        { "Outcome", outcome->gameObject() }, { "Region", region->gameObject() }, { "Country", country->gameObject() } };
+        { "Outcome", outcome->gameObject() }, { "Region", region->gameObject() },
+        { "Country", country->gameObject() } };
     for (int i = 0; i < 5; ++i) {
         float x = i % 2 == 0 ? 40 : 480;
         float y = -110 - float(i / 2) * 110;

@@ -74,9 +74,8 @@ TEST_F(SignInTest, EachOutcomeShowsItsToastAndLeavesTheOverlayHidden)
         // Blanks pass the empty check and reach the sign-in as typed.
         { "blank e-mail", "   ", Password, {}, AdminAlertType::Warning, "Login Failed",
             "The email address is invalid. Please enter a valid email." },
-        { "network failure", Editor, Password,
-            [] { Auth::InjectFault(AuthError::NetworkRequestFailed, 1); }, AdminAlertType::Warning, "Login Failed",
-            "Network error. Please check your internet connection." },
+        { "network failure", Editor, Password, [] { Auth::InjectFault(AuthError::NetworkRequestFailed, 1); },
+            AdminAlertType::Warning, "Login Failed", "Network error. Please check your internet connection." },
         { "right password", Editor, Password, {}, AdminAlertType::Success, "Login Successful",
             std::string("Welcome, ") + Editor },
     };
@@ -103,7 +102,8 @@ TEST_F(SignInTest, AnOtherFailureCodeShowsTheFailuresOwnMessage)
 {
     EXPECT_EQ(AdminLoginPage::LoginFailureText(int(AuthError::Failure), "Auth: the accounts file is damaged"),
         "Auth: the accounts file is damaged");
-    EXPECT_EQ(AdminLoginPage::LoginFailureText(14, "ignored"), "No account found with this email. Please check your email.");
+    EXPECT_EQ(
+        AdminLoginPage::LoginFailureText(14, "ignored"), "No account found with this email. Please check your email.");
 }
 
 TEST_F(SignInTest, TheLastSignedInAddressFillsTheFieldAndThePasswordIsNeverStored)
@@ -243,8 +243,9 @@ TEST_F(AdminScreensTest, ThePopUpFillsDefaultsAndASecondShowReplacesTextsAndHand
     EXPECT_EQ(popups->confirmButtonText->text(), "Confirm");
     EXPECT_EQ(popups->cancelButtonText->text(), "Cancel");
 
-    popups->Show("Remove ticket?", [&] { ran.push_back("second confirm"); }, "It leaves every region.",
-        std::string("Remove"), std::nullopt, [&] { ran.push_back("second cancel"); });
+    popups->Show(
+        "Remove ticket?", [&] { ran.push_back("second confirm"); }, "It leaves every region.", std::string("Remove"),
+        std::nullopt, [&] { ran.push_back("second cancel"); });
     EXPECT_EQ(popups->descriptionText->text(), "It leaves every region.");
     EXPECT_EQ(popups->confirmButtonText->text(), "Remove");
     popups->confirmButton->TriggerClickEvent();

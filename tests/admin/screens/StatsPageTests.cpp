@@ -183,13 +183,15 @@ protected:
     }
     Local::AdminPeriodStatsContainer* Panel(DateRange range) const
     {
-        for (auto* panel : scene.statistics->gameObject()->GetComponentsInChildren<Local::AdminPeriodStatsContainer>(true))
+        for (auto* panel :
+            scene.statistics->gameObject()->GetComponentsInChildren<Local::AdminPeriodStatsContainer>(true))
             if (panel->DateRange() == range) return panel;
         return nullptr;
     }
     Local::AdminSportStatsContainer* SportPanel(Common::Dtos::SportType sport) const
     {
-        for (auto* panel : scene.statistics->gameObject()->GetComponentsInChildren<Local::AdminSportStatsContainer>(true))
+        for (auto* panel :
+            scene.statistics->gameObject()->GetComponentsInChildren<Local::AdminSportStatsContainer>(true))
             if (panel->SportType() == sport) return panel;
         return nullptr;
     }
@@ -263,12 +265,13 @@ TEST_F(StatsPageTest, TheDetailsViewShowsOnePanelPerSportAndClosingItFetchesNoth
     EXPECT_FALSE(page->selector->activeSelf());
 
     // Football over 9 and 12 March: only its own entries, both days' totals set to 0.
-    auto football = std::make_shared<DailyStatsAdminDto>(Local(2025, 3, 12), 0, 0,
-        std::vector { DailyStatsAdminDto::FromDb(matchDays[0])->Stats()[0] });
-    auto footballSunday = std::make_shared<DailyStatsAdminDto>(Local(2025, 3, 9), 0, 0,
-        std::vector { DailyStatsAdminDto::FromDb(matchDays[1])->Stats()[0] });
+    auto football = std::make_shared<DailyStatsAdminDto>(
+        Local(2025, 3, 12), 0, 0, std::vector { DailyStatsAdminDto::FromDb(matchDays[0])->Stats()[0] });
+    auto footballSunday = std::make_shared<DailyStatsAdminDto>(
+        Local(2025, 3, 9), 0, 0, std::vector { DailyStatsAdminDto::FromDb(matchDays[1])->Stats()[0] });
     auto* panel = SportPanel(Common::Dtos::SportType::Football);
-    EXPECT_EQ(Texts(*panel->gameObject()->GetComponentInChildren<AdminApp::Display::Stats::AdminStatsDisplayInfo>(true)),
+    EXPECT_EQ(
+        Texts(*panel->gameObject()->GetComponentInChildren<AdminApp::Display::Stats::AdminStatsDisplayInfo>(true)),
         Texts(DailyStatsAdminDto::ToSummaryDto(std::vector<DailyStatsAdminDtoRef> { football, footballSunday })));
 
     auto* handball = SportPanel(Common::Dtos::SportType::Handball)
@@ -318,10 +321,10 @@ TEST_F(StatsPageTest, AFailedReadOrConnectionShowsAWarningKeepsThePanelsAndHides
 {
     ShowPage();
     auto before = Texts(*Panel(DateRange::CurrentMonth)->statusInfo);
-    auto europe = Common::Database::Utility::DatabaseUtils::Databases::Available()[std::size_t(
-                      Common::Database::Utility::DatabaseRegion::Europe)]
-                      .Firestore()
-                      .DatabaseId();
+    auto europe = Common::Database::Utility::DatabaseUtils::Databases::Available()
+                      [std::size_t(Common::Database::Utility::DatabaseRegion::Europe)]
+                          .Firestore()
+                          .DatabaseId();
     Platform::Firebase::Firestore::Firestore::InjectFault(
         europe, Platform::Firebase::Firestore::ErrorCode::Unavailable, 1, "the service is unavailable");
     scene.statistics->forceDownload->TriggerClickEvent();

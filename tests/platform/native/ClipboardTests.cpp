@@ -1,8 +1,8 @@
 // The clipboard stand-ins: the memory one, the file one (whole or nothing, in the app's data folder), and the
 // installed choice.
 
-#include "platform/native/Clipboard.h"
 #include "platform/engine/FileUtil.h"
+#include "platform/native/Clipboard.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempHome.h"
 

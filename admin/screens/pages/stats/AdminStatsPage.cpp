@@ -65,11 +65,16 @@ void AdminStatsPage::OnEnable()
     if (auto* text = title.Get()) text->SetText(std::string(DefaultTitle));
 
     if (auto* button = forceDownload.Get())
-        button->AssignClickEvent(this, [this] { Platform::Tasks::Forget(FetchAsync()); }, true);
-    if (auto* button = closeButton.Get()) button->AssignClickEvent(this, [this] { CloseDetails(); }, true);
+        button->AssignClickEvent(
+            this, [this] { Platform::Tasks::Forget(FetchAsync()); }, true);
+    if (auto* button = closeButton.Get())
+        button->AssignClickEvent(
+            this, [this] { CloseDetails(); }, true);
     if (!modeListenersAdded) {
         for (auto* button : { matchesButton.Get(), ticketsButton.Get() })
-            if (button) button->AssignClickEvent(this, [this] { Platform::Tasks::Forget(FetchAsync()); }, false);
+            if (button)
+                button->AssignClickEvent(
+                    this, [this] { Platform::Tasks::Forget(FetchAsync()); }, false);
         modeListenersAdded = true;
     }
     Platform::Tasks::Forget(FetchAsync());

@@ -69,8 +69,8 @@ Display::Stats::AdminStatsDisplayInfo* AddDisplayInfo(GameObject* parent, float 
         Theme::Fill(text->gameObject(), 14, 12, 10, 8);
         *targets[i] = text;
     }
-    auto* empty = Theme::AddText(block, "Empty", "No records in this period", TypeRole::Body, ColorToken::TextMuted,
-        TextAlignment::Center);
+    auto* empty = Theme::AddText(
+        block, "Empty", "No records in this period", TypeRole::Body, ColorToken::TextMuted, TextAlignment::Center);
     Theme::Fill(empty->gameObject());
     empty->gameObject()->SetActive(false);
     info->emptyState = empty->gameObject();
@@ -85,8 +85,8 @@ GameObject* Card(GameObject* parent, const std::string& name)
 }
 
 // One half of the mode switch: a caption over a marker fill that shows while the mode is selected.
-Common::Buttons::CustomButton* AddModeButton(GameObject* parent, const char* name, const char* caption, float x,
-    Platform::Engine::Ref<GameObject>& marker)
+Common::Buttons::CustomButton* AddModeButton(
+    GameObject* parent, const char* name, const char* caption, float x, Platform::Engine::Ref<GameObject>& marker)
 {
     auto* hit = Theme::AddPanel(parent, name, ColorToken::SurfaceSunken, {}, true);
     hit->SetColor(Theme::Colour(ColorToken::SurfaceSunken, 0));
@@ -140,15 +140,16 @@ AdminStatsPage* BuildStatsPage(GameObject* pages, IAdminStatsSource* source)
 
     GameObject* periods = Grid(frame.content, "Periods", 3, 2);
     using Domain::DateRange;
-    for (DateRange range : { DateRange::CurrentWeek, DateRange::LastWeek, DateRange::CurrentMonth,
-             DateRange::LastMonth, DateRange::CurrentYear, DateRange::LastYear }) {
+    for (DateRange range : { DateRange::CurrentWeek, DateRange::LastWeek, DateRange::CurrentMonth, DateRange::LastMonth,
+             DateRange::CurrentYear, DateRange::LastYear }) {
         std::string name = BrimwoodFramework::Utility::EnumToString(range);
         GameObject* card = Card(periods, name);
-        auto* label = Theme::AddText(card, "Period", Utils::DateRangeExtensions::DisplayName(range), TypeRole::Section,
-            ColorToken::Text);
+        auto* label = Theme::AddText(
+            card, "Period", Utils::DateRangeExtensions::DisplayName(range), TypeRole::Section, ColorToken::Text);
         Theme::Fill(label->gameObject(), 24, 20, 24, 0);
         Theme::TopStrip(label->gameObject(), 40, 20);
-        RectTransform::Of(label->gameObject())->SetOffsetMin({ 24, RectTransform::Of(label->gameObject())->offsetMin().y });
+        RectTransform::Of(label->gameObject())
+            ->SetOffsetMin({ 24, RectTransform::Of(label->gameObject())->offsetMin().y });
         RectTransform::Of(label->gameObject())->SetOffsetMax({ -24, -20 });
         auto* info = AddDisplayInfo(card, 76, 88, 24);
         auto* details = Theme::AddSecondaryButton(card, "Details", "Sports breakdown");

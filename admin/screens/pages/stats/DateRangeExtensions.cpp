@@ -5,8 +5,8 @@
 
 namespace AdminApp::Pages::Custom::Stats::Utils {
 
-using Domain::DateRange;
 using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
+using Domain::DateRange;
 
 std::pair<DateTime, DateTime> DateRangeExtensions::GetDateRangePeriod(DateRange dateRange)
 {
