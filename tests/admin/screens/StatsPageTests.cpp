@@ -295,6 +295,16 @@ TEST_F(StatsPageTest, TheDetailsViewShowsOnePanelPerSportAndClosingItFetchesNoth
     EXPECT_FALSE(page->closeButton->gameObject()->activeSelf());
     EXPECT_EQ(source.requests.size(), 1u);
     EXPECT_EQ(Texts(*Panel(DateRange::CurrentWeek)->statusInfo), periodTexts);
+
+    // Leaving the page from the details view and coming back starts again from the periods view.
+    Panel(DateRange::LastWeek)->detailsButton->TriggerClickEvent();
+    scene.navigation->OpenPage(AdminPageName::Tickets);
+    ShowPage();
+    EXPECT_EQ(page->title->text(), "Statistics");
+    EXPECT_TRUE(page->periodGridContainer->activeSelf());
+    EXPECT_TRUE(page->selector->activeSelf());
+    EXPECT_FALSE(page->sportTypeGridContainer->activeSelf());
+    EXPECT_FALSE(page->closeButton->gameObject()->activeSelf());
 }
 
 TEST_F(StatsPageTest, TicketModeReadsTicketStatisticsAndItsPanelsHaveNoDetailsButton)
