@@ -678,8 +678,29 @@ void SqliteStore::ApplyWrite(const Write& write)
         DeleteDocuments({ write }, 0, 1);
         return;
     case Write::Kind::Set: {
+        // Most sets make a document: its row goes in at once, and only when the id is taken is the stored
+        // document read. Encoding checks the cloud's rules first, so a bad value stops the write before
+        // anything changes.
+        auto data = DocumentData::Decode(EncodeFields(write.data));
+        {
+            auto& insert = Prepare("INSERT INTO documents(collection, id, fields) VALUES(?, ?, ?)"
+                                   " ON CONFLICT(collection, id) DO NOTHING RETURNING rid");
+            StatementUse use(insert);
+            insert.Bind(1, std::string_view(write.collection));
+            insert.Bind(2, std::string_view(write.id));
+            insert.BindBlob(3, data->Bytes());
+            if (insert.Step()) {
+                std::int64_t rid = insert.Int(0);
+                insert.Run();
+                std::vector<IndexEntry> added;
+                CollectEntries(write.collection, data->Root(), true, added);
+                sortUnique(added);
+                ChangeIndex(write.id, rid, {}, std::move(added));
+                return;
+            }
+        }
         auto existing = LoadExisting(write.collection, write.id);
-        StoreDocument(write.collection, write.id, existing, write.data);
+        StoreDocument(write.collection, write.id, existing, std::move(data));
         return;
     }
     case Write::Kind::Merge: {
@@ -689,7 +710,8 @@ void SqliteStore::ApplyWrite(const Write& write)
                 "Firestore: cannot merge into the damaged document " + write.collection + "/" + write.id + " in " +
                     description);
         StoreDocument(write.collection, write.id, existing,
-            mergeInto(existing ? existing->data->CopyFields() : MapFieldValue {}, write.data));
+            DocumentData::Decode(
+                EncodeFields(mergeInto(existing ? existing->data->CopyFields() : MapFieldValue {}, write.data))));
         return;
     }
     case Write::Kind::Update: {
@@ -703,7 +725,7 @@ void SqliteStore::ApplyWrite(const Write& write)
                     description);
         auto fields = existing->data->CopyFields();
         for (auto& [field, value] : write.updates) setPath(fields, field.Segments(), 0, value);
-        StoreDocument(write.collection, write.id, existing, fields);
+        StoreDocument(write.collection, write.id, existing, DocumentData::Decode(EncodeFields(fields)));
         return;
     }
     }
@@ -727,10 +749,8 @@ std::optional<SqliteStore::Existing> SqliteStore::LoadExisting(const std::string
 }
 
 void SqliteStore::StoreDocument(const std::string& collection, const std::string& id,
-    const std::optional<Existing>& existing, const MapFieldValue& fields)
+    const std::optional<Existing>& existing, std::shared_ptr<const DocumentData> data)
 {
-    // Encoding checks the cloud's rules first, so a bad value stops the write before anything changes.
-    auto data = DocumentData::Decode(EncodeFields(fields));
     std::vector<IndexEntry> before;
     std::int64_t rid = 0;
     if (existing) {

@@ -136,7 +136,7 @@ private:
     std::optional<Existing> LoadExisting(const std::string& collection, const std::string& id);
     std::shared_ptr<const DocumentData> DecodeStored(std::string bytes, const std::string& collection, const std::string& id) const;
     void StoreDocument(const std::string& collection, const std::string& id, const std::optional<Existing>& existing,
-        const MapFieldValue& fields);
+        std::shared_ptr<const DocumentData> data);
     void DeleteDocuments(const std::vector<Write>& writes, std::size_t first, std::size_t end);
     static void BindIndexKey(Statement& statement, int first, const IndexEntry& entry, std::string_view id);
     void ChangeIndex(const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added);
