@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/UiSurface.h"
+#include "platform/notifications/AndroidNotificationCenter.h"
 #include "tests/apps/client/TourSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -195,9 +196,16 @@ void BM_TourTwiceResidentGrowthMegabytesAsMilliseconds(benchmark::State& state)
     Platform::Host::HeadlessHost host(surface, 1.0 / 60.0, Platform::Host::HeadlessHost::Pacing::RealTime);
 
     auto parts = ZentorTour::ReadParts(ZENTOR_TOUR_SCRIPT);
+    // The start and the two prompts happen once in a run (the pacing remembers them); every other part is
+    // walked again. Notifications are allowed from the start, so the push part needs no prompt.
+    auto once = [](const std::string& name) {
+        return name == "start" || name == "ticket-preview" || name == "notification-request";
+    };
+    Platform::Notifications::Android::AndroidNotificationCenter::SetUserPermissionToPost(
+        Platform::Notifications::Android::PermissionStatus::Allowed);
     auto walk = [&](bool withStart) {
         for (const auto& part : parts) {
-            if ((part.name == "start") != withStart) continue;
+            if (withStart ? part.name != "start" : once(part.name)) continue;
             std::string out;
             if (!ZentorTour::RunPart(host, part, out)) {
                 state.SkipWithError(("tour part " + part.name + " failed: " + out).c_str());
