@@ -6,8 +6,12 @@
 #include "admin/controller/AdminController.h"
 
 #include "admin/controller/dtos/CompetitionAdminDto.h"
+#include "admin/controller/dtos/NotificationAdminDto.h"
 #include "admin/controller/dtos/PredictionAdminDto.h"
 #include "admin/controller/dtos/TeamAdminDto.h"
+#include "admin/controller/dtos/TicketAdminDto.h"
+#include "admin/controller/dtos/TicketMatchAdminDto.h"
+#include "admin/controller/dtos/TicketPredictionAdminDto.h"
 #include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "admin/providers/replay/ProviderReplay.h"
 #include "admin/providers/setup/SportsApis.h"
@@ -74,16 +78,16 @@ protected:
         ASSERT_TRUE(published.IsSuccess()) << published.FirstError().TitleText();
     }
     // A fixture as an editor publishes it: the same record with a prediction, and another start when given.
-    static MatchAdminDtoRef WithPrediction(
-        const MatchAdminDtoRef& fixture, std::optional<DateTime> start = std::nullopt)
+    static MatchAdminDtoRef WithPrediction(const MatchAdminDtoRef& fixture,
+        std::optional<DateTime> start = std::nullopt,
+        Common::Dtos::WinStatus status = Common::Dtos::WinStatus::Undefined)
     {
         auto copy = fixture->Clone();
         auto edited =
             std::make_shared<MatchAdminDto>(copy->Id(), copy->MatchId(), start.value_or(copy->LocalDateTime()),
                 copy->Competition(), copy->SportType(), copy->TeamOne(), copy->TeamTwo(),
-                AdminApp::Controller::Dtos::PredictionList {
-                    std::vector { std::make_shared<PredictionAdminDto>("p-" + copy->Id(), "Over 2.5",
-                        Common::Dtos::WinStatus::Undefined, Common::Dtos::LockingType::Free) } });
+                AdminApp::Controller::Dtos::PredictionList { std::vector { std::make_shared<PredictionAdminDto>(
+                    "p-" + copy->Id(), "Over 2.5", status, Common::Dtos::LockingType::Free) } });
         return edited;
     }
     static std::vector<std::string> MatchIds(const std::vector<MatchAdminDtoRef>& matches)
@@ -178,6 +182,50 @@ TEST_F(AdminControllerTest, ADownloadedDayShowsItsPublishedMatchesInTheFixturesP
     auto stats = Run(controller->GetMatchesStatsAsync(Common::Database::Utility::StatsFilterInfo(day, day)));
     ASSERT_TRUE(stats.IsSuccess()) << stats.FirstError().TitleText();
     EXPECT_EQ(stats.Value().size(), 1u);
+
+    // A ticket holding the published match follows its outcome when the match is published again.
+    auto ticket = std::make_shared<AdminApp::Controller::Dtos::TicketAdminDto>(
+        "ticket-1", "Saturday", Common::Dtos::LockingType::Free, std::nullopt);
+    ticket->AddOrUpdateMatch(first->ToTicketMatch());
+    auto added = Run(controller->AddOrUpdateTicketAsync(ticket));
+    ASSERT_TRUE(added.IsSuccess()) << added.FirstError().TitleText();
+    Publish(WithPrediction(fixtures[0], std::nullopt, Common::Dtos::WinStatus::Win));
+    auto tickets = Run(controller->GetTicketsByDateAsync(day));
+    ASSERT_TRUE(tickets.IsSuccess());
+    ASSERT_EQ(tickets.Value().size(), 1u);
+    const auto& predictions = tickets.Value()[0]->Matches().at(0)->Predictions();
+    ASSERT_TRUE(predictions && predictions->size() == 1u);
+    EXPECT_EQ(predictions->at(0)->Status(), Common::Dtos::WinStatus::Win);
+    auto ticketStats = Run(controller->GetTicketStatsAsync(Common::Database::Utility::StatsFilterInfo(day, day)));
+    ASSERT_TRUE(ticketStats.IsSuccess());
+    EXPECT_EQ(ticketStats.Value().size(), 1u);
+
+    // Deleting the match through the controller empties the ticket, which goes with it.
+    ASSERT_TRUE(Run(controller->DeleteMatchAsync(first->Id())).IsSuccess());
+    EXPECT_TRUE(Run(controller->GetTicketsByDateAsync(day)).Value().empty());
+}
+
+TEST_F(AdminControllerTest, NotificationsPassThroughToTheRepositoryAndThePushService)
+{
+    auto notification = std::make_shared<AdminApp::Controller::Dtos::NotificationAdminDto>("n-1",
+        Common::Dtos::NotificationAudience::General, "Tonight", Local(2026, 3, 7, 18), "Three new insights",
+        std::nullopt, std::nullopt);
+    ASSERT_TRUE(Run(controller->AddOrUpdateNotificationAsync(notification)).IsSuccess());
+    auto read = Run(controller->GetNotificationsAsync(10, true));
+    ASSERT_TRUE(read.IsSuccess());
+    ASSERT_EQ(read.Value().size(), 1u);
+    EXPECT_EQ(read.Value()[0]->Title(), "Tonight");
+
+    ASSERT_TRUE(Run(controller->SendCloudPushNotification(notification, true, std::nullopt)).IsSuccess());
+    int sent = 0;
+    for (const auto& line : log.Messages(Platform::Engine::LogLevel::Info))
+        if (line.rfind("[SIMULATION] Push Notification Sent:", 0) == 0) ++sent;
+    EXPECT_EQ(sent, 1);
+
+    ASSERT_TRUE(Run(controller->DeleteNotificationAsync("n-1")).IsSuccess());
+    EXPECT_TRUE(Run(controller->GetNotificationsAsync(10, true)).Value().empty());
+    auto missing = Run(controller->DeleteNotificationAsync("n-1"));
+    EXPECT_EQ(missing.FirstError().TitleText(), "No notification found with Id: n-1") << "the repository's own answer";
 }
 
 TEST_F(AdminControllerTest, EachSportGoesToTheFirstProviderThatAnswersIt)
