@@ -144,6 +144,7 @@ PredictionClientDisplay* MakePredictionTemplate(GameObject* templates)
     row->lightImage = light;
     row->lightImageTrueShadow = shadow;
     row->lightShadowGradient = gradient;
+    row->statusObject = status;
     status->SetActive(false);
     return row;
 }
