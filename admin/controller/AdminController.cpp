@@ -1,5 +1,7 @@
 #include "admin/controller/AdminController.h"
 
+#include "admin/controller/repository/AdminRepository.h"
+#include "admin/controller/services/CloudServices.h"
 #include "admin/controller/utils/TextUtils.h"
 
 namespace AdminApp::Controller {
@@ -36,6 +38,32 @@ SpriteRef AdminController::SpriteByRegion(const std::optional<std::string>& regi
 {
     return FindByName(
         regionImages, region, [](std::string_view text) { return Utils::ToLowerAscii(Utils::RemoveWhiteSpace(text)); });
+}
+
+AdminController::~AdminController() = default;
+
+Repository::IAdminRepository& AdminController::AdminRepository()
+{
+    if (!m_adminRepository) {
+        if (!m_cloudServices) m_cloudServices = std::make_shared<Services::CloudServices>();
+        m_adminRepository = std::make_shared<Repository::AdminRepository>(m_cloudServices);
+    }
+    return *m_adminRepository;
+}
+
+Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::DailyStatsAdminDtoRef>>>
+AdminController::GetMatchesStatsAsync(
+    Common::Database::Utility::StatsFilterInfo filterInfo, Platform::Tasks::CancellationToken cancellationToken)
+{
+    return AdminRepository().GetMatchesStatsAsync(std::move(filterInfo), std::move(cancellationToken));
+}
+
+Platform::Tasks::Task<
+    BrimwoodFramework::Utility::Functional::Result::Result<std::vector<Dtos::TicketsStatsAdminDtoRef>>>
+AdminController::GetTicketStatsAsync(
+    Common::Database::Utility::StatsFilterInfo filterInfo, Platform::Tasks::CancellationToken cancellationToken)
+{
+    return AdminRepository().GetTicketsStatsAsync(std::move(filterInfo), std::move(cancellationToken));
 }
 
 } // namespace AdminApp::Controller

@@ -2,7 +2,9 @@
 // a display (or with --window), headless otherwise (or with --headless / --script). A headless run first
 // plays the start scene, paced by the wall clock, until the services initializer is done and prints how long it
 // took; then a script runs (--script FILE), or the scene runs on for --seconds N and its outline is printed.
-// Besides the host's options the client takes --reset-demo (the demo data is published anew).
+// Besides the host's options the client takes --reset-demo (the demo data is published anew) and one link
+// (zentor://open/... or an https link on the web site): when a client already runs, the link is handed to it
+// over its local socket and this start ends; otherwise this client starts and opens the link.
 
 #include "apps/client/ClientStartScene.h"
 #include "client/demo/DemoDataPublisher.h"
@@ -14,11 +16,15 @@
 #include "platform/engine/Time.h"
 #include "platform/host/HostMain.h"
 #include "platform/host/UiSurface.h"
+#include "platform/native/AppLinks.h"
+#include "platform/native/LinkHandoff.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -86,18 +92,55 @@ void PrepareDemoData(bool reset)
         std::printf("%s\n", result.Value().Summary().c_str());
 }
 
+// Whether a command-line argument is a link for the app rather than an option.
+bool IsLinkArgument(std::string_view argument)
+{
+    auto startsWith = [&](std::string_view prefix) {
+        if (argument.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(argument[i])) != prefix[i]) return false;
+        return true;
+    };
+    return startsWith("zentor:") || startsWith("https://") || startsWith("http://");
+}
+
+// A later start with a link: the running client takes it. Returns the exit code when this start is done.
+std::optional<int> HandLinkToRunningClient(const std::string& link)
+{
+    std::string error;
+    switch (Platform::Native::LinkHandoff::HandOff(link, &error)) {
+    case Platform::Native::LinkHandoff::Outcome::Delivered:
+        std::printf("%s: the link was handed to the running client.\n", kProgram);
+        return 0;
+    case Platform::Native::LinkHandoff::Outcome::Failed:
+        std::fprintf(stderr, "%s: the running client did not take the link: %s\n", kProgram, error.c_str());
+        return 1;
+    case Platform::Native::LinkHandoff::Outcome::NoRunningApp:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The client's own option; the rest are the host's.
+    // The client's own option and link; the rest are the host's.
     bool resetDemo = false;
+    std::optional<std::string> link;
     std::vector<char*> hostArgs;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::string_view(argv[i]) == "--reset-demo")
+        if (i > 0 && std::string_view(argv[i]) == "--reset-demo") {
             resetDemo = true;
-        else
+        } else if (i > 0 && IsLinkArgument(argv[i])) {
+            if (link) {
+                std::cerr << kProgram << ": only one link can be opened at a time\n";
+                return 2;
+            }
+            link = argv[i];
+        } else {
             hostArgs.push_back(argv[i]);
+        }
     }
     auto parsed = Platform::Host::ParseHostOptions(int(hostArgs.size()), hostArgs.data());
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -110,13 +153,22 @@ int main(int argc, char** argv)
                   << ": the Zentor client app. Headless it plays its start scene and prints how long "
                      "that took, then runs the script or the --seconds given.\n"
                   << Platform::Host::HostUsage(kProgram)
-                  << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n";
+                  << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n"
+                  << "  LINK             open zentor://open/... or an https link of the web site; a client that\n"
+                  << "                   already runs opens it and this start ends\n";
         return 0;
     }
 
     Application::SetAppName("client");
+    if (link)
+        if (auto code = HandLinkToRunningClient(*link)) return *code;
     PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
     PrepareDemoData(resetDemo);
+    // Later starts hand their links to this client; without the socket it still runs, on its own.
+    std::string listenError;
+    if (!Platform::Native::LinkHandoff::StartListening(&listenError))
+        std::fprintf(stderr, "%s: later starts cannot hand links to this client: %s\n", kProgram, listenError.c_str());
+    if (link) Platform::Native::AppLinks::Open(*link);
     SceneManager::LoadScene("Start", ClientApp::BuildStartScene);
 
     Platform::Host::UiSurface surface;

@@ -50,11 +50,13 @@ ClientRepository::Task<void> ClientRepository::InitializeAsync()
     if (!failure.empty()) {
         Log::Error("Error creating the read repository: " + failure);
         isInitialized = false;
+        startEnded = true;
         ServiceInitialized();
         co_return;
     }
     _readFirestore = std::move(reader);
     isInitialized = signIn.IsSuccess();
+    startEnded = true;
     ServiceInitialized();
 }
 

@@ -78,6 +78,9 @@ public:
 
     // --- Service ---
     void Initialize() override;
+    // Whether the start sequence has ended with its one report (successful or not): reads made before then
+    // fail, since the read repository is not there yet.
+    bool StartEnded() const { return startEnded; }
 
     // --- Reads ---
     virtual Task<Result<std::vector<Dtos::NotificationClientDto>>> GetNotificationsAsync(
@@ -140,6 +143,7 @@ private:
         const std::vector<Pictures::NamedPicture>& pictures, std::string_view name);
 
     std::shared_ptr<const IReadFirestoreRepository> _readFirestore;
+    bool startEnded { false };
     DayLists _predictionsData;
     DayLists _ticketsData;
 };

@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <string>
+#include <utility>
+
 namespace Platform::Http {
 
 std::string_view HttpMethodName(HttpMethod method)
@@ -81,6 +84,29 @@ const std::string* HttpResponse::FindHeader(std::string_view name) const
         if (header.Name.size() == name.size() && strncasecmp(header.Name.data(), name.data(), name.size()) == 0)
             return &header.Value;
     return nullptr;
+}
+
+std::string HttpStatusCodeName(long statusCode)
+{
+    static const std::pair<long, std::string_view> names[] = { { 100, "Continue" }, { 101, "SwitchingProtocols" },
+        { 200, "OK" }, { 201, "Created" }, { 202, "Accepted" }, { 203, "NonAuthoritativeInformation" },
+        { 204, "NoContent" }, { 205, "ResetContent" }, { 206, "PartialContent" }, { 300, "MultipleChoices" },
+        { 301, "MovedPermanently" }, { 302, "Found" }, { 303, "SeeOther" }, { 304, "NotModified" },
+        { 307, "TemporaryRedirect" }, { 308, "PermanentRedirect" }, { 400, "BadRequest" }, { 401, "Unauthorized" },
+        { 402, "PaymentRequired" }, { 403, "Forbidden" }, { 404, "NotFound" }, { 405, "MethodNotAllowed" },
+        { 406, "NotAcceptable" }, { 407, "ProxyAuthenticationRequired" }, { 408, "RequestTimeout" },
+        { 409, "Conflict" }, { 410, "Gone" }, { 411, "LengthRequired" }, { 412, "PreconditionFailed" },
+        { 413, "RequestEntityTooLarge" }, { 414, "RequestUriTooLong" }, { 415, "UnsupportedMediaType" },
+        { 416, "RequestedRangeNotSatisfiable" }, { 417, "ExpectationFailed" }, { 421, "MisdirectedRequest" },
+        { 422, "UnprocessableEntity" }, { 423, "Locked" }, { 424, "FailedDependency" }, { 426, "UpgradeRequired" },
+        { 428, "PreconditionRequired" }, { 429, "TooManyRequests" }, { 431, "RequestHeaderFieldsTooLarge" },
+        { 451, "UnavailableForLegalReasons" }, { 500, "InternalServerError" }, { 501, "NotImplemented" },
+        { 502, "BadGateway" }, { 503, "ServiceUnavailable" }, { 504, "GatewayTimeout" },
+        { 505, "HttpVersionNotSupported" }, { 507, "InsufficientStorage" }, { 508, "LoopDetected" },
+        { 511, "NetworkAuthenticationRequired" } };
+    for (const auto& [code, name] : names)
+        if (code == statusCode) return std::string(name);
+    return std::to_string(statusCode);
 }
 
 } // namespace Platform::Http

@@ -52,6 +52,10 @@ enum class HttpErrorKind { None, ConnectionError, ProtocolError, DataProcessingE
 
 std::string_view HttpErrorKindName(HttpErrorKind kind);
 
+// The name of a status code as HTTP libraries spell their status enumerations ("OK", "NotFound",
+// "TooManyRequests", "InternalServerError"); a code without a name gives its digits.
+std::string HttpStatusCodeName(long statusCode);
+
 struct HttpResponse {
     // 0 when no answer arrived.
     long StatusCode { 0 };

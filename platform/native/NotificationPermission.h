@@ -1,12 +1,13 @@
 #pragma once
 
-// The system's permission for this app to post notifications, as a phone keeps it outside the app: the app
-// reads it, a permission prompt or the app's page of the system settings changes it. Here it is one small
-// file of the app's data folder, "<persistent data folder>/system/notification-permission.json"
-// ({ "status": "Allowed" }), written whole, so it outlives a run as the real permission does. No file (or a
-// damaged one) reads as NotRequested.
+// The system's permission for this app to post notifications, as the native kit's settings page sees it:
+// the app reads it, a permission prompt or the app's page of the system settings changes it. The permission
+// itself is kept by the notifications stand-in (Android::AndroidNotificationCenter, in
+// "<persistent data folder>/notifications.json"), so the prompt, the settings page and a script all change
+// the one state. Here Denied stands for both refusals (also "don't ask again"), and NotRequested also for a
+// prompt that is still up. No file (or a damaged one) reads as NotRequested.
 //
-// Main thread only. Engine::Reset forgets what was read, so the next read goes to the file again.
+// Main thread only.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "framework/utility/json/JsonConvert.h"
 
+#include "framework/utility/Iso8601.h"
 #include "framework/utility/TextCompare.h"
 
 #include <cctype>
@@ -131,6 +132,28 @@ double ReadReal(const nlohmann::json& token, const std::string& typeName, const 
     Fail(token, typeName, path);
 }
 
+void ReadDateTime(const nlohmann::json& token, TimeUtils::DateTime& target, const std::string& path)
+{
+    if (token.is_string()) {
+        if (auto parsed = TimeUtils::Iso8601::TryParse(trim(token.get<std::string>()))) {
+            target = parsed->ToLocalWhenZoned();
+            return;
+        }
+    }
+    Fail(token, "DateTime", path);
+}
+
+std::int64_t ReadIntegerKey(const std::string& key, std::int64_t min, std::int64_t max, const std::string& typeName,
+    const std::string& path)
+{
+    return ReadInteger(nlohmann::json(key), min, max, typeName, path);
+}
+
+nlohmann::ordered_json WriteDateTime(const TimeUtils::DateTime& value)
+{
+    return TimeUtils::Iso8601::FormatLocalWithOffset(value);
+}
+
 } // namespace Detail
 
 nlohmann::json JsonConvert::Parse(std::string_view text)
@@ -139,7 +162,22 @@ nlohmann::json JsonConvert::Parse(std::string_view text)
     for (char c : text)
         if (!std::isspace((unsigned char)c)) blank = false;
     if (blank) return nullptr;
-    return nlohmann::json::parse(text);
+    // The depth check runs as the parser goes, so a hostile text is refused before a deep tree exists.
+    nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > MaxDepth)
+            throw JsonReadException("JSON nested deeper than " + std::to_string(MaxDepth) + " levels.");
+        return true;
+    };
+    return nlohmann::json::parse(text, limitDepth);
+}
+
+nlohmann::json JsonConvert::ParseValue(std::string_view text)
+{
+    try {
+        return Parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonReadException(e.what());
+    }
 }
 
 } // namespace BrimwoodFramework::Utility::Json

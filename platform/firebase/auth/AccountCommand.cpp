@@ -85,10 +85,13 @@ void wipe(std::optional<std::string>& secret)
 
 } // namespace
 
-int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd)
+int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd, std::optional<std::string> givenEmail)
 {
-    say(outputFd, "E-mail: ");
-    auto email = readLine(inputFd);
+    std::optional<std::string> email = std::move(givenEmail);
+    if (!email) {
+        say(outputFd, "E-mail: ");
+        email = readLine(inputFd);
+    }
     if (!email) {
         say(outputFd, "\nNo e-mail address given.\n");
         return 1;

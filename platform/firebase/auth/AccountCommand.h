@@ -12,10 +12,14 @@
 // written to `outputFd`. Returns the process exit code: 0 when the account was made, 1 otherwise (with the
 // reason on `outputFd`).
 
+#include <optional>
+#include <string>
+
 namespace Platform::Firebase::Auth {
 
 class Auth;
 
-int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd);
+// With `email` given (a program's command line named it) the e-mail prompt is skipped.
+int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd, std::optional<std::string> email = std::nullopt);
 
 } // namespace Platform::Firebase::Auth

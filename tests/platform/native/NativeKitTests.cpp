@@ -112,7 +112,7 @@ TEST_F(NativeKitTest, TheNotificationPermissionOutlivesTheRunAndADamagedRecordRe
     Engine::Reset();
     EXPECT_EQ(NotificationPermission::Status(), NotificationPermissionStatus::Allowed);
 
-    home.Write(NotificationPermission::FilePath(), "{\"status\": \"Maybe\"}");
+    home.Write(NotificationPermission::FilePath(), "{\"permission\": \"Maybe\"}");
     Engine::Reset();
     Platform::Engine::LogCapture capture;
     EXPECT_EQ(NotificationPermission::Status(), NotificationPermissionStatus::NotRequested);

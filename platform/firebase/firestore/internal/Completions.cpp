@@ -29,10 +29,12 @@ struct State {
     bool pumpPosted { false };
 };
 
+// Never destroyed: at process exit the database threads finish their queued jobs, and report them here,
+// after function-local statics constructed later than the store registry are already gone.
 State& state()
 {
-    static State instance;
-    return instance;
+    static State* instance = new State;
+    return *instance;
 }
 
 void ensureRegistered()

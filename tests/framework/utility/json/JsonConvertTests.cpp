@@ -107,3 +107,54 @@ TEST(JsonConvertTest, ValuesThatDoNotFitNameTheirPath)
     }
     EXPECT_THROW(JsonConvert::DeserializeObject<Parent>("{not json"), JsonReadException);
 }
+
+namespace {
+
+struct Stamped {
+    std::optional<std::string> Note;
+    BrimwoodFramework::Utility::TimeUtils::DateTime At;
+    std::map<int, Child> BySet;
+    nlohmann::json Raw;
+    template <class Fields>
+    void JsonFields(Fields& fields)
+    {
+        fields("Note", Note);
+        fields("At", At);
+        fields("BySet", BySet);
+        fields("Raw", Raw);
+    }
+};
+
+} // namespace
+
+TEST(JsonConvertTest, WritingKeepsFieldOrderNullsAndReadsBackTheSameRecord)
+{
+    auto read = JsonConvert::DeserializeObject<Stamped>(
+        R"({"raw": {"b": [1, "x"], "a": null}, "byset": {"2": {"name": "s"}}, "at": "2026-03-07T18:45:00Z"})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->At.Kind(), BrimwoodFramework::Utility::TimeUtils::DateTimeKind::Local);
+    EXPECT_EQ(read->At.Hour(), 18); // the tests run in UTC
+    ASSERT_EQ(read->BySet.count(2), 1u);
+    EXPECT_EQ(read->BySet[2].Name, "s");
+
+    std::string text = JsonConvert::SerializeObject(*read, JsonConvert::Formatting::Indented);
+    EXPECT_LT(text.find("\"Note\": null"), text.find("\"At\": \"2026-03-07T18:45:00+00:00\""));
+    EXPECT_LT(text.find("\"At\""), text.find("\"BySet\""));
+    auto again = JsonConvert::DeserializeObject<Stamped>(text);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(JsonConvert::SerializeObject(*again), JsonConvert::SerializeObject(*read));
+}
+
+TEST(JsonConvertTest, HostileTextIsRefusedAsAReadError)
+{
+    std::string deep(JsonConvert::MaxDepth + 1, '[');
+    deep += std::string(JsonConvert::MaxDepth + 1, ']');
+    for (const std::string& text : { deep, std::string(R"({"at": null})"), std::string(R"({"at": "07/03/2026"})"),
+             std::string(R"({"byset": {"one": {}}})"), std::string(R"({"byset": {"99999999999": {}}})"),
+             std::string(R"({"byset": {"1": {"count": 1e400}}})") }) {
+        EXPECT_THROW((void)JsonConvert::DeserializeObject<Stamped>(text), JsonReadException) << text;
+    }
+    std::string shallow(JsonConvert::MaxDepth - 1, '[');
+    shallow += std::string(JsonConvert::MaxDepth - 1, ']');
+    EXPECT_NO_THROW((void)JsonConvert::ParseValue(shallow));
+}
