@@ -18,6 +18,9 @@ void MatchPredictions::ProcessEntryParameters(const Parameters& parameters)
     if (!given) return;
     MatchClientDto match = given->Clone();
 
+    if (!shareButton) shareButton = gameObject()->GetComponentInChildren<ExternalLinks::Local::ShareButton>(true);
+    if (auto* share = shareButton.Get()) share->Initialise(match);
+
     auto* header = gameObject()->GetComponentInChildren<LargeClientMatchDisplay>(true);
     if (!header) return;
     header->Initialise(match);
@@ -53,6 +56,7 @@ void MatchPredictions::VisitReferences(Platform::Engine::ReferenceVisitor& visit
     FullScreenPage::VisitReferences(visitor);
     visitor(predictionSpawnTransform);
     visitor(predictionTemplate);
+    visitor(shareButton);
 }
 
 } // namespace ClientApp::FullScreenElements::Custom

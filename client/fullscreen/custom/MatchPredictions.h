@@ -12,6 +12,7 @@
 
 #include "client/displayelements/matches/LargeClientMatchDisplay.h"
 #include "client/displayelements/matches/PredictionClientDisplay.h"
+#include "client/externallinks/ShareButton.h"
 #include "client/fullscreen/FullScreenPage.h"
 #include "platform/engine/GameObject.h"
 
@@ -23,6 +24,8 @@ public:
     // The rows' parent; its first child, when it has one, stays first (a caption).
     Platform::Engine::Ref<Platform::Engine::GameObject> predictionSpawnTransform;
     Platform::Engine::Ref<DisplayElements::Matches::PredictionClientDisplay> predictionTemplate;
+    // Empty: the first share button among the page's children (inactive ones included), found at first use.
+    Platform::Engine::Ref<ExternalLinks::Local::ShareButton> shareButton;
 
     void ProcessEntryParameters(const Parameters& parameters) override;
 

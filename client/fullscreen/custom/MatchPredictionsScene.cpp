@@ -24,7 +24,7 @@ namespace Metrics = Theme::Metrics;
 namespace {
 
 constexpr float CardWidth = 1080 - 2 * Metrics::OuterMargin;
-constexpr float MatchCardHeight = 560;
+constexpr float MatchCardHeight = 470;
 constexpr float TeamBadge = 168;
 constexpr float PredictionHeight = 150;
 
@@ -45,10 +45,9 @@ void AddSide(GameObject* card, LargeClientMatchDisplay& display, bool first)
     Place(badge->gameObject(), { 0.5f, 1 }, { x, -(130 + TeamBadge / 2) }, { TeamBadge, TeamBadge });
     auto* icon = Theme::AddIcon(badge->gameObject(), "Icon", "Football", ColorToken::Text, 96);
     Place(icon->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 96, 96 });
-    auto* name = Label(card, first ? "TeamOne" : "TeamTwo", TypeRole::Body, ColorToken::Text, x, 340, 320, 100);
+    auto* name = Label(card, first ? "TeamOne" : "TeamTwo", TypeRole::Body, ColorToken::Text, x, 346, 320, 56);
     name->SetFontStyle(Platform::UI::FontStyle::Bold);
-    name->SetEnableWordWrapping(true);
-    auto* extra = Label(card, first ? "HomeLabel" : "AwayLabel", TypeRole::Caption, ColorToken::TextMuted, x, 450, 320, 40);
+    auto* extra = Label(card, first ? "HomeLabel" : "AwayLabel", TypeRole::Caption, ColorToken::TextMuted, x, 398, 320, 40);
     (first ? display.teamOneImage : display.teamTwoImage) = icon;
     (first ? display.teamOneName : display.teamTwoName) = name;
     (first ? display.teamOneExtraParams : display.teamTwoExtraParams) = extra;
@@ -64,14 +63,19 @@ LargeClientMatchDisplay* AddMatchCard(GameObject* column)
     // The competition line across the top: flag badge and name, centred together.
     GameObject* competition = Platform::UI::CreateUIObject("Competition", object);
     Place(competition, { 0.5f, 1 }, { 0, -64 }, { CardWidth - 2 * Metrics::SpaceLarge, 64 });
-    Views::AddCentredRow(competition, Metrics::SpaceSmall);
+    // The row sizes the name to its text, so flag and name stay centred together.
+    auto* line = Views::AddCentredRow(competition, Metrics::SpaceSmall);
+    line->SetChildControlWidth(true);
+    line->SetChildControlHeight(true);
     auto* flagSlot = Platform::UI::CreateUIObject<Platform::UI::Image>("Flag", competition);
     flagSlot->SetPreserveAspect(true);
-    flagSlot->rectTransform()->SetSizeDelta({ 48, 48 });
+    auto* flagSize = flagSlot->gameObject()->AddComponent<Platform::UI::LayoutElement>();
+    flagSize->SetPreferredWidth(48);
+    flagSize->SetPreferredHeight(48);
     display->competitionFlagObject = flagSlot->gameObject();
     display->competitionFlagImage = flagSlot;
     auto* name = Theme::AddText(competition, "Name", {}, TypeRole::Row, ColorToken::TextMuted);
-    name->rectTransform()->SetSizeDelta({ 760, 56 });
+    Views::SetLayoutHeight(name->gameObject(), 56);
     display->competitionName = name;
     auto* divider = Theme::AddPanel(object, "Divider", ColorToken::Divider);
     Place(divider->gameObject(), { 0.5f, 1 }, { 0, -112 }, { CardWidth - 2 * Metrics::SpaceLarge, Metrics::DividerHeight });
@@ -157,6 +161,10 @@ MatchPredictionsView AddMatchPredictionsPage(Shell::ClientShell& shell, std::str
     MatchPredictionsView view;
     view.page = frame.page;
     view.frame = frame;
+    auto* share = Shell::AddIconButton<ExternalLinks::Local::ShareButton>(frame.topBar, "Share", "Share");
+    Place(share->gameObject(), { 1, 0.5f }, { -(Metrics::SpaceSmall + Metrics::MinTapSize / 2), 0 },
+        { Metrics::MinTapSize, Metrics::MinTapSize });
+    view.share = share;
 
     auto* viewport = Theme::AddPanel(frame.content, "Scroll", ColorToken::Background, {}, true);
     viewport->SetColor(Theme::Colour(ColorToken::Background, 0));

@@ -6,7 +6,8 @@
 // "Predictions", one card per prediction (the text, the VIP crown badge for VIP-tier picks, and on the right
 // either a check on the open face or the glowing outcome light).
 //
-// Paths for scripts, below "Canvas/FullScreens/<object>/SafeArea/Content": "Scroll/Column/Match",
+// Paths for scripts: "Canvas/FullScreens/<object>/SafeArea/TopBar/Share"; below
+// "Canvas/FullScreens/<object>/SafeArea/Content": "Scroll/Column/Match",
 // "Scroll/Column/Predictions/<n>" (rows are named "Prediction").
 
 #include "client/fullscreen/custom/MatchPredictions.h"
@@ -19,6 +20,7 @@ namespace ClientApp::FullScreenElements::Custom {
 struct MatchPredictionsView {
     MatchPredictions* page { nullptr };
     DisplayElements::Matches::LargeClientMatchDisplay* header { nullptr };
+    ExternalLinks::Local::ShareButton* share { nullptr };
     Shell::FullScreenFrame frame;
 };
 

@@ -32,6 +32,9 @@ SportTypeFilteringSelection* MakeSelectionTemplate(GameObject* templates)
     auto* icon = Theme::AddIcon(badge->gameObject(), "Icon", "Football", ColorToken::Accent, 48);
     Place(icon->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 48, 48 });
     row->logoIcon = icon;
+    // A press fades to absolute alphas, which would make the tinted badge opaque: only the icon fades.
+    row->customImages = true;
+    row->images = { icon };
 
     auto* name = Theme::AddText(object, "Name", {}, TypeRole::Row, ColorToken::Text);
     auto* nameRect = Views::Stretch(name->gameObject());

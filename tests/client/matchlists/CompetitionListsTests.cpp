@@ -253,6 +253,16 @@ TEST_F(CompetitionListsTest, TapOpensTheMatchPageUnlessAPageAnimates)
     Run(0.6);
     ASSERT_FALSE(IsOpen(FullScreen::MatchPredictions));
 
+    // While the navigation bar slides, neither.
+    shell->Bar()->MoveToIndex(1);
+    Frame();
+    ASSERT_TRUE(ClientApp::Navigation::NavigationBar::IsBusy());
+    block->Rows()[0]->OnClickAction();
+    Run(0.6);
+    EXPECT_FALSE(IsOpen(FullScreen::MatchPredictions));
+    shell->Bar()->MoveToIndex(0);
+    Run(0.6);
+
     Tap(path);
     Run(0.5);
     ASSERT_TRUE(IsOpen(FullScreen::MatchPredictions));

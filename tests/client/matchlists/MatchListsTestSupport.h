@@ -1,12 +1,14 @@
 #pragma once
 
 // The client shell on a fresh 1080 x 2340 engine with the real match predictions page and sport filter
-// modal, a client repository with the app's sport icons, and match records made in code. The clock stands at
-// Saturday 14 March 2026, 18:30 UTC (the tests run in UTC, so local time is the same).
+// modal, the client repository on the embedded store with the app's sport icons (not started: a case that
+// reads calls StartRepository), and match records made in code. The clock stands at Saturday 14 March 2026,
+// 18:30 UTC (the tests run in UTC, so local time is the same).
 
 #include "client/displayelements/matches/MatchListScene.h"
 #include "client/fullscreen/custom/MatchPredictionsScene.h"
 #include "client/modals/custom/SportFilterModalView.h"
+#include "client/navigation/custom/DayTabsScene.h"
 #include "client/repository/ClientRepository.h"
 #include "client/repository/pictures/ClientPictures.h"
 #include "client/shell/ClientShell.h"
@@ -19,7 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIObject.h"
-#include "tests/support/TempHome.h"
+#include "tests/client/repository/ClientTest.h"
 
 #include <gtest/gtest.h>
 
@@ -70,26 +72,30 @@ inline MatchClientDto Match(std::string id, std::string teamOne, std::string tea
         std::move(predictions));
 }
 
-class MatchListsTest : public ::testing::Test {
+class MatchListsTest : public ClientTest {
 protected:
     void SetUp() override
     {
         using namespace Platform;
-        Engine::Engine::Reset();
-        Engine::Log::SetConsoleEnabled(false);
+        ClientTest::SetUp();
         Engine::Screen::SetSize(1080, 2340);
         Engine::Time::SetVirtualUtcNow(StartMoment());
-        BrimwoodFramework::Utility::Text::CultureText::SetCurrentCulture("en-US");
         Engine::GameObject::Create("DynamicFPSManager")
             ->AddComponent<BrimwoodFramework::Services::Settings::DynamicFPSManager>();
-        repository = Engine::GameObject::Create("ClientRepository")
-                         ->AddComponent<ClientApp::Repository::ClientRepository>();
+        repository = AddRepository();
         repository->iconsBySportType = ClientApp::Repository::Pictures::ClientPictures::SportIcons();
         canvas = UI::CreateCanvas("Canvas");
         UI::CreateEventSystem();
         shell = std::make_unique<ClientApp::Shell::ClientShell>(canvas->gameObject());
         const char* titles[] = { "Sport events", "Tickets", "VIP events", "Settings" };
-        for (int i = 0; i < 4; ++i) tabs.push_back(shell->AddTabPage<ClientApp::Navigation::NavigationPage>(i, titles[i]));
+        for (int i = 0; i < 4; ++i) {
+            if (i == 0 && WithSportEventsTab()) {
+                events = ClientApp::Navigation::Custom::DayTabsScene::AddSportTypeEventsPage(*shell, 0);
+                tabs.push_back(events);
+                continue;
+            }
+            tabs.push_back(shell->AddTabPage<ClientApp::Navigation::NavigationPage>(i, titles[i]));
+        }
         BuildMore();
         match = ClientApp::FullScreenElements::Custom::AddMatchPredictionsPage(*shell);
         filter = ClientApp::ModalsElements::Custom::AddSportTypeFilteringModal(*shell);
@@ -101,13 +107,18 @@ protected:
     void TearDown() override
     {
         shell.reset();
-        Platform::Engine::Engine::Reset();
-        Platform::Engine::Time::ClearVirtualUtcNow();
-        BrimwoodFramework::Utility::Text::CultureText::SetCurrentCulture("");
-        Platform::Engine::Log::SetConsoleEnabled(true);
+        ClientTest::TearDown();
+    }
+    // Starts the repository's service (sign-in, region), so its reads reach the store.
+    void StartRepository()
+    {
+        repository->Initialize();
+        ASSERT_TRUE(Platform::Engine::Engine::RunUntil([&] { return repository->IsInitialized(); }, 10));
     }
     // Further pages a fixture adds before the managers collect them.
     virtual void BuildMore() { }
+    // Tab 0 is the real sport events tab instead of a plain one (it reads the repository once the bar starts).
+    virtual bool WithSportEventsTab() const { return false; }
 
     static void Frame(int count = 1)
     {
@@ -146,11 +157,11 @@ protected:
         return block;
     }
 
-    ZentorTests::TempHome home;
     ClientApp::Repository::ClientRepository* repository { nullptr };
     Platform::UI::Canvas* canvas { nullptr };
     std::unique_ptr<ClientApp::Shell::ClientShell> shell;
-    std::vector<ClientApp::Shell::TabPage<ClientApp::Navigation::NavigationPage>> tabs;
+    std::vector<ClientApp::Shell::TabPageFrame> tabs;
+    ClientApp::Shell::TabPage<ClientApp::Navigation::Custom::SportTypeEventsPage> events;
     ClientApp::FullScreenElements::Custom::MatchPredictionsView match;
     ClientApp::ModalsElements::Custom::SportTypeFilteringModal* filter { nullptr };
     ClientApp::DisplayElements::Matches::CompetitionClientContainer* blockTemplate { nullptr };

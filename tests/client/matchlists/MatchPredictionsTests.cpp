@@ -47,6 +47,8 @@ TEST_F(MatchPredictionsTest, RowsFollowTheTiersAndVipRowsShowTheirMarker)
 
     auto rows = Rows();
     EXPECT_EQ(Texts(rows), (std::vector<std::string> { "Free one", "Free two", "Ad one", "Vip one" }));
+    EXPECT_EQ(match.share->ComposedName(), "Real Madrid vs Barcelona");
+    EXPECT_EQ(match.share->Id(), "m");
     EXPECT_EQ(match.page->predictionSpawnTransform->GetChild(0)->name(), "Caption") << "the caption stays first";
     for (auto* row : rows) {
         const bool vip = row->PredictionData()->LockingType() == LockingType::LockedWithVip;
