@@ -11,7 +11,8 @@
 //   Batch500/Api       one batch of 500 new match documents through the public API
 //   Batch500/ApiChanged  the same, rewriting 500 documents with every field changed
 //   Batch500/New       the 500 new documents written on the store directly
-//   BulkDelete/Store   10,000 matches deleted in pages of 150 on the store directly (read and delete times)
+//   BulkDelete/Store   10,000 matches deleted in pages of 150 on the store directly (read and delete times;
+//                      the idle-time clearing of their index rows apart, untimed, as tidyMs)
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -272,13 +273,16 @@ void Batch500New(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         world().store->Commit(deletes);
+        // Their index rows are cleared as the database thread does when left idle.
+        while (world().store->TidyRemoved()) { }
         state.ResumeTiming();
         world().store->Commit(writes);
     }
     state.SetItemsProcessed(state.iterations() * 500);
 }
 
-// A batch of 500 new documents through the public API (removed again outside the timing).
+// A batch of 500 new documents through the public API (removed again outside the timing, with the idle
+// time that clears their index rows).
 void Batch500Api(benchmark::State& state)
 {
     auto& db = world().db;
@@ -294,6 +298,8 @@ void Batch500Api(benchmark::State& state)
         auto removed = removal.Commit();
         awaitTask(removed);
         removed.GetResult();
+        // Their index rows are cleared as the database thread does when left idle.
+        while (world().store->TidyRemoved()) { }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 500);
@@ -327,6 +333,7 @@ void BulkDeleteStore(benchmark::State& state)
         seed.push_back({ Internal::Write::Kind::Set, "old", "o" + std::to_string(i), match(i), {} });
     double reading = 0;
     double deleting = 0;
+    double tidying = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (std::size_t first = 0; first < seed.size(); first += 500)
@@ -348,9 +355,16 @@ void BulkDeleteStore(benchmark::State& state)
             deleting += std::chrono::duration<double>(t2 - t1).count();
             current = base.StartAfter({ page.back().fields->Root().Get("UniversalDateTime").ToFieldValue(), FieldValue::String(page.back().id) });
         }
+        // The index rows the deletes left behind, cleared as the database thread does in idle time.
+        state.PauseTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        while (store.TidyRemoved()) { }
+        tidying += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.ResumeTiming();
     }
     state.counters["readMs"] = reading * 1e3 / double(state.iterations());
     state.counters["deleteMs"] = deleting * 1e3 / double(state.iterations());
+    state.counters["tidyMs"] = tidying * 1e3 / double(state.iterations());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // run first is chosen when the worker is made (Shutdown). Destroy a worker on the main thread, never from
 // one of its own jobs.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -33,6 +34,10 @@ public:
     void Submit(std::function<void()> job);
     // Drops the jobs that have not started yet (a job already running finishes). Safe from any thread.
     void DropQueued();
+    // Work for idle time: once no job has come for `quiet`, `step` runs again and again while it returns
+    // true (more to do) and no job is waiting; a job submitted meanwhile waits for one step at most. After
+    // the next job the quiet wait starts anew. `step` must not throw. Set it once, before submitting jobs.
+    void SetIdleWork(std::function<bool()> step, std::chrono::milliseconds quiet);
 
 private:
     void Run();
@@ -42,6 +47,10 @@ private:
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     bool stopping { false };
+    std::function<bool()> idleStep;
+    std::chrono::milliseconds idleQuiet { 0 };
+    // Whether idle work may be left: true at the start and after every job, false once a step said done.
+    bool idlePending { true };
     // Last: the thread starts once everything it reads is in place.
     std::thread thread;
 };

@@ -7,6 +7,8 @@
 #include "platform/firebase/common/Worker.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+#include <chrono>
+
 namespace Platform::Firebase::Firestore::Internal {
 
 namespace {
@@ -16,6 +18,9 @@ using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
 using Platform::Tasks::Unit;
 
+// How long the database thread must have had nothing to do before it tidies.
+constexpr std::chrono::milliseconds kTidyQuiet { 200 };
+
 // The store lives on the database thread: jobs reach it there and nowhere else. Jobs hold only plain data
 // (the slot and their inputs), so nothing of the main thread is ever released on the database thread.
 class LocalBackend final : public Backend {
@@ -23,6 +28,20 @@ public:
     LocalBackend(std::string databaseId, std::string filePath)
         : store(std::make_unique<SqliteStore>(std::move(filePath), std::move(databaseId)))
     {
+        // Deleted documents' index rows are cleared once the database has been left alone for a moment, a
+        // few hundred documents per transaction, so a burst of work never waits behind the tidying.
+        SqliteStore* target = store.get();
+        worker.SetIdleWork(
+            [target] {
+                try {
+                    return target->TidyRemoved();
+                } catch (const std::exception&) {
+                    // A busy or unreadable file: the rows wait for the next idle time, which follows the
+                    // next job.
+                    return false;
+                }
+            },
+            kTidyQuiet);
     }
 
     Task<StoredDocument> GetDocument(std::string collection, std::string id, Source, Delivery delivery) override

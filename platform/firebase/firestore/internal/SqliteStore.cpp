@@ -28,6 +28,22 @@ constexpr std::size_t kEstimateCap = 4096;
 // Prepared statements kept per store; query shapes vary, so the cache is emptied when it grows past this.
 constexpr std::size_t kStatementCacheSize = 128;
 
+// The tables of the current layout. `rid` names a document's row for its index rows, so joins compare
+// integers; AUTOINCREMENT keeps a row id from ever naming a second document, so index rows left behind by a
+// removed document can never join to a later one.
+constexpr const char* kDocumentsTable =
+    "CREATE TABLE documents(rid INTEGER PRIMARY KEY AUTOINCREMENT, collection TEXT NOT NULL, id TEXT NOT NULL,"
+    " fields BLOB NOT NULL, UNIQUE(collection, id))";
+constexpr const char* kIndexedFieldsTable =
+    "CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
+    " element INTEGER NOT NULL, UNIQUE(collection, field, element))";
+constexpr const char* kFieldIndexTable =
+    "CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
+    " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id, doc_rid)) WITHOUT ROWID";
+constexpr const char* kRemovedDocumentsTable =
+    "CREATE TABLE removed_documents(rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL,"
+    " fields BLOB NOT NULL)";
+
 ErrorCode codeFor(int rc)
 {
     switch (rc & 0xff) {
@@ -362,14 +378,14 @@ void SqliteStore::CreateSchema()
     }
     if (stored == 1) {
         MigrateFromVersion1();
+        MigrateFromVersion2();
+    } else if (stored == 2) {
+        MigrateFromVersion2();
     } else {
-        // `rid` names the row for the index rows, so joins compare integers.
-        Exec("CREATE TABLE documents(rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL,"
-             " fields BLOB NOT NULL, UNIQUE(collection, id))");
-        Exec("CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
-             " element INTEGER NOT NULL, UNIQUE(collection, field, element))");
-        Exec("CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
-             " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id)) WITHOUT ROWID");
+        Exec(kDocumentsTable);
+        Exec(kIndexedFieldsTable);
+        Exec(kFieldIndexTable);
+        Exec(kRemovedDocumentsTable);
     }
     Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
     schema.Commit();
@@ -382,10 +398,8 @@ void SqliteStore::MigrateFromVersion1()
     Exec("DROP INDEX IF EXISTS field_index_by_document");
     Exec("DROP TABLE IF EXISTS field_index");
     Exec("ALTER TABLE documents DROP COLUMN path");
-    Exec("CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
-         " element INTEGER NOT NULL, UNIQUE(collection, field, element))");
-    Exec("CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
-         " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id)) WITHOUT ROWID");
+    Exec(kIndexedFieldsTable);
+    Exec(kFieldIndexTable);
     struct Row {
         std::int64_t rid;
         std::string collection;
@@ -404,6 +418,23 @@ void SqliteStore::MigrateFromVersion1()
         CollectEntries(row.collection, data->Root(), true, entries);
         ChangeIndex(row.id, row.rid, {}, std::move(entries));
     }
+}
+
+// Version 2 reused the row id of a removed last document and keyed index rows without their row id, since
+// deletes removed them at once. The documents move to a table that never reuses a row id and the index rows
+// to the current key (same row ids, so every row stays valid); the table of removed documents is added.
+void SqliteStore::MigrateFromVersion2()
+{
+    Exec("ALTER TABLE documents RENAME TO documents_version2");
+    Exec(kDocumentsTable);
+    Exec("INSERT INTO documents(rid, collection, id, fields) SELECT rid, collection, id, fields FROM documents_version2");
+    Exec("DROP TABLE documents_version2");
+    Exec("ALTER TABLE field_index RENAME TO field_index_version2");
+    Exec(kFieldIndexTable);
+    Exec("INSERT INTO field_index(fid, kind, value, doc_id, doc_rid) SELECT fid, kind, value, doc_id, doc_rid"
+         " FROM field_index_version2");
+    Exec("DROP TABLE field_index_version2");
+    Exec(kRemovedDocumentsTable);
 }
 
 // Index keys -----------------------------------------------------------------------------------------------
@@ -552,8 +583,82 @@ void SqliteStore::Commit(const std::vector<Write>& writes)
 {
     Open();
     Transaction transaction(*this);
-    for (auto& write : writes) ApplyWrite(write);
+    for (std::size_t i = 0; i < writes.size();) {
+        // A run of deletes in one collection goes by a few statements; nothing between them depends on
+        // their order.
+        if (writes[i].kind == Write::Kind::Delete) {
+            std::size_t end = i + 1;
+            while (end < writes.size() && writes[end].kind == Write::Kind::Delete &&
+                writes[end].collection == writes[i].collection)
+                ++end;
+            DeleteDocuments(writes, i, end);
+            i = end;
+        } else {
+            ApplyWrite(writes[i]);
+            ++i;
+        }
+    }
     transaction.Commit();
+}
+
+bool SqliteStore::TidyRemoved(std::size_t maxDocuments)
+{
+    // A store nobody has used yet makes no file for its tidying; what an earlier run left waits for then.
+    if (!db) return false;
+    Transaction transaction(*this);
+    struct Removed {
+        std::int64_t rid;
+        std::string collection;
+        std::string id;
+        std::string bytes;
+    };
+    std::vector<Removed> removed;
+    {
+        auto& select = Prepare("SELECT rid, collection, id, fields FROM removed_documents ORDER BY rid LIMIT ?");
+        StatementUse use(select);
+        select.Bind(1, static_cast<std::int64_t>(maxDocuments));
+        while (select.Step())
+            removed.push_back({ select.Int(0), select.Text(1), select.Text(2), std::string(select.Blob(3)) });
+    }
+    if (removed.empty()) {
+        transaction.Commit();
+        return false;
+    }
+    auto& remove =
+        Prepare("DELETE FROM field_index WHERE fid = ? AND kind = ? AND value = ? AND doc_id = ? AND doc_rid = ?");
+    std::vector<IndexEntry> entries;
+    for (auto& document : removed) {
+        std::shared_ptr<const DocumentData> data;
+        try {
+            data = DocumentData::Decode(std::move(document.bytes));
+        } catch (const FirestoreException& e) {
+            if (e.Code() != ErrorCode::DataLoss) throw;
+        }
+        if (!data) {
+            // Damaged bytes do not say which rows the document had; its row id does.
+            auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
+            StatementUse use(clear);
+            clear.Bind(1, document.rid);
+            clear.Run();
+            continue;
+        }
+        entries.clear();
+        CollectEntries(document.collection, data->Root(), false, entries);
+        for (auto& entry : entries) {
+            StatementUse use(remove);
+            BindIndexKey(remove, 1, entry, document.id);
+            remove.Bind(5, document.rid);
+            remove.Run();
+        }
+    }
+    {
+        auto& done = Prepare("DELETE FROM removed_documents WHERE rid <= ?");
+        StatementUse use(done);
+        done.Bind(1, removed.back().rid);
+        done.Run();
+    }
+    transaction.Commit();
+    return removed.size() == maxDocuments;
 }
 
 std::shared_ptr<const DocumentData> SqliteStore::DecodeStored(
@@ -570,11 +675,32 @@ void SqliteStore::ApplyWrite(const Write& write)
 {
     switch (write.kind) {
     case Write::Kind::Delete:
-        DeleteDocument(write.collection, write.id);
+        DeleteDocuments({ write }, 0, 1);
         return;
     case Write::Kind::Set: {
+        // Most sets make a document: its row goes in at once, and only when the id is taken is the stored
+        // document read. Encoding checks the cloud's rules first, so a bad value stops the write before
+        // anything changes.
+        auto data = DocumentData::Decode(EncodeFields(write.data));
+        {
+            auto& insert = Prepare("INSERT INTO documents(collection, id, fields) VALUES(?, ?, ?)"
+                                   " ON CONFLICT(collection, id) DO NOTHING RETURNING rid");
+            StatementUse use(insert);
+            insert.Bind(1, std::string_view(write.collection));
+            insert.Bind(2, std::string_view(write.id));
+            insert.BindBlob(3, data->Bytes());
+            if (insert.Step()) {
+                std::int64_t rid = insert.Int(0);
+                insert.Run();
+                std::vector<IndexEntry> added;
+                CollectEntries(write.collection, data->Root(), true, added);
+                sortUnique(added);
+                ChangeIndex(write.id, rid, {}, std::move(added));
+                return;
+            }
+        }
         auto existing = LoadExisting(write.collection, write.id);
-        StoreDocument(write.collection, write.id, existing, write.data);
+        StoreDocument(write.collection, write.id, existing, std::move(data));
         return;
     }
     case Write::Kind::Merge: {
@@ -584,7 +710,8 @@ void SqliteStore::ApplyWrite(const Write& write)
                 "Firestore: cannot merge into the damaged document " + write.collection + "/" + write.id + " in " +
                     description);
         StoreDocument(write.collection, write.id, existing,
-            mergeInto(existing ? existing->data->CopyFields() : MapFieldValue {}, write.data));
+            DocumentData::Decode(
+                EncodeFields(mergeInto(existing ? existing->data->CopyFields() : MapFieldValue {}, write.data))));
         return;
     }
     case Write::Kind::Update: {
@@ -598,7 +725,7 @@ void SqliteStore::ApplyWrite(const Write& write)
                     description);
         auto fields = existing->data->CopyFields();
         for (auto& [field, value] : write.updates) setPath(fields, field.Segments(), 0, value);
-        StoreDocument(write.collection, write.id, existing, fields);
+        StoreDocument(write.collection, write.id, existing, DocumentData::Decode(EncodeFields(fields)));
         return;
     }
     }
@@ -622,10 +749,8 @@ std::optional<SqliteStore::Existing> SqliteStore::LoadExisting(const std::string
 }
 
 void SqliteStore::StoreDocument(const std::string& collection, const std::string& id,
-    const std::optional<Existing>& existing, const MapFieldValue& fields)
+    const std::optional<Existing>& existing, std::shared_ptr<const DocumentData> data)
 {
-    // Encoding checks the cloud's rules first, so a bad value stops the write before anything changes.
-    auto data = DocumentData::Decode(EncodeFields(fields));
     std::vector<IndexEntry> before;
     std::int64_t rid = 0;
     if (existing) {
@@ -662,59 +787,59 @@ void SqliteStore::StoreDocument(const std::string& collection, const std::string
     ChangeIndex(id, rid, without(before, after), without(after, before));
 }
 
-void SqliteStore::DeleteDocument(const std::string& collection, const std::string& id)
+// The documents leave their table at once; their index rows stay until TidyRemoved clears them. Queries
+// reach documents only through their row ids, which are never given again, so those rows find nothing.
+void SqliteStore::DeleteDocuments(const std::vector<Write>& writes, std::size_t first, std::size_t end)
 {
-    std::optional<Existing> existing;
-    {
-        auto& remove = Prepare("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING rid, fields");
-        StatementUse use(remove);
-        remove.Bind(1, std::string_view(collection));
-        remove.Bind(2, std::string_view(id));
-        if (!remove.Step()) return;
-        existing = Existing { remove.Int(0), nullptr };
-        try {
-            existing->data = DocumentData::Decode(std::string(remove.Blob(1)));
-        } catch (const FirestoreException& e) {
-            // A damaged document is still deleted; its index rows are then found by its row.
-            if (e.Code() != ErrorCode::DataLoss) throw;
+    const std::string& collection = writes[first].collection;
+    // Statements for a few fixed numbers of ids, so each is prepared once.
+    constexpr std::size_t kSizes[] = { 256, 64, 16, 4, 1 };
+    std::size_t at = first;
+    for (std::size_t size : kSizes) {
+        while (end - at >= size) {
+            std::string ids = placeholders(size);
+            auto& keep = Prepare("INSERT INTO removed_documents(rid, collection, id, fields) SELECT rid, collection,"
+                                 " id, fields FROM documents WHERE collection = ? AND id IN (" +
+                ids + ")");
+            auto& remove = Prepare("DELETE FROM documents WHERE collection = ? AND id IN (" + ids + ")");
+            for (Statement* statement : { &keep, &remove }) {
+                StatementUse use(*statement);
+                statement->Bind(1, std::string_view(collection));
+                for (std::size_t i = 0; i < size; ++i)
+                    statement->Bind(static_cast<int>(i) + 2, std::string_view(writes[at + i].id));
+                statement->Run();
+            }
+            at += size;
         }
-        remove.Run();
     }
-    if (!existing->data) {
-        auto& clear = Prepare("DELETE FROM field_index WHERE doc_rid = ?");
-        StatementUse use(clear);
-        clear.Bind(1, existing->rid);
-        clear.Run();
-        return;
-    }
-    std::vector<IndexEntry> entries;
-    CollectEntries(collection, existing->data->Root(), false, entries);
-    sortUnique(entries);
-    ChangeIndex(id, existing->rid, std::move(entries), {});
+}
+
+void SqliteStore::BindIndexKey(Statement& statement, int first, const IndexEntry& entry, std::string_view id)
+{
+    statement.Bind(first, entry.fid);
+    statement.Bind(first + 1, std::int64_t { entry.kind });
+    std::visit(
+        [&](auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, double>)
+                statement.Bind(first + 2, SqlValue { value });
+            else
+                statement.Bind(first + 2, value);
+        },
+        entry.value);
+    statement.Bind(first + 3, id);
 }
 
 void SqliteStore::ChangeIndex(
     const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added)
 {
-    auto bindKey = [&](Statement& statement, const IndexEntry& entry) {
-        statement.Bind(1, entry.fid);
-        statement.Bind(2, std::int64_t { entry.kind });
-        std::visit(
-            [&](auto& value) {
-                using V = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<V, double>)
-                    statement.Bind(3, SqlValue { value });
-                else
-                    statement.Bind(3, value);
-            },
-            entry.value);
-        statement.Bind(4, std::string_view(id));
-    };
     if (!removed.empty()) {
-        auto& remove = Prepare("DELETE FROM field_index WHERE fid = ? AND kind = ? AND value = ? AND doc_id = ?");
+        auto& remove =
+            Prepare("DELETE FROM field_index WHERE fid = ? AND kind = ? AND value = ? AND doc_id = ? AND doc_rid = ?");
         for (auto& entry : removed) {
             StatementUse use(remove);
-            bindKey(remove, entry);
+            BindIndexKey(remove, 1, entry, id);
+            remove.Bind(5, rid);
             remove.Run();
         }
     }
@@ -724,25 +849,13 @@ void SqliteStore::ChangeIndex(
         std::size_t count = std::min(kRowsPerInsert, added.size() - first);
         std::string sql = "INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES";
         for (std::size_t i = 0; i < count; ++i) sql += i ? ",(?,?,?,?,?)" : "(?,?,?,?,?)";
-        // OR IGNORE: equal values of one document share one row (the entries are unique already, but a row
-        // left by a damaged document's earlier life must not stop the write).
+        // The row id is part of the key, so rows a removed document left under the same id stand beside
+        // these. OR IGNORE: a row of a damaged document's earlier life (same row) must not stop the write.
         auto& insert = Prepare(sql);
         StatementUse use(insert);
         for (std::size_t i = 0; i < count; ++i) {
-            const IndexEntry& entry = added[first + i];
             int at = static_cast<int>(i * 5);
-            insert.Bind(at + 1, entry.fid);
-            insert.Bind(at + 2, std::int64_t { entry.kind });
-            std::visit(
-                [&](auto& value) {
-                    using V = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<V, double>)
-                        insert.Bind(at + 3, SqlValue { value });
-                    else
-                        insert.Bind(at + 3, value);
-                },
-                entry.value);
-            insert.Bind(at + 4, std::string_view(id));
+            BindIndexKey(insert, at + 1, added[first + i], id);
             insert.Bind(at + 5, rid);
         }
         insert.Run();
@@ -849,7 +962,9 @@ std::optional<Candidate> fieldOption(const FilterNode& node, std::int64_t fid)
     candidate.conditions.where = where + ")";
     std::string lookup = candidate.conditions.where;
     for (std::size_t at = 0; (at = lookup.find("f.", at)) != std::string::npos; at += 2) lookup[at] = 'g';
-    candidate.check.where = "EXISTS (SELECT 1 FROM field_index g WHERE " + lookup + " AND g.doc_id = {ID})";
+    // The row id too: a removed document's rows under the same id (until tidied) must not count.
+    candidate.check.where =
+        "EXISTS (SELECT 1 FROM field_index g WHERE " + lookup + " AND g.doc_id = {ID} AND g.doc_rid = {RID})";
     candidate.check.binds = candidate.conditions.binds;
     return candidate;
 }

@@ -2,8 +2,9 @@
 
 // The embedded backend's storage: one SQLite file per database, used by one thread (the database's worker).
 //
-// Tables (schema version 2, kept in the file's user_version):
-//   documents(rid, collection, id, fields)    one row per document, fields in the DocumentCodec form;
+// Tables (schema version 3, kept in the file's user_version):
+//   documents(rid, collection, id, fields)    one row per document, fields in the DocumentCodec form; row
+//                                             ids are never given twice (AUTOINCREMENT);
 //   indexed_fields(fid, collection, field, element)
 //                                             one row per indexed field path of a collection: the path's
 //                                             text (nested maps by dotted path) and whether it indexes the
@@ -16,13 +17,22 @@
 //                                             numbers, so integers and doubles compare by value; timestamps
 //                                             as microseconds; text as UTF-8 bytes), so one index range is
 //                                             one cloud range; doc_id orders equal values as the cloud does
-//                                             and doc_rid joins to the document's row.
+//                                             and doc_rid joins to the document's row (and is part of
+//                                             the key, so rows of a removed document wait beside those
+//                                             of a new one with the same id);
+//   removed_documents(rid, collection, id, fields)
+//                                             deleted documents whose index rows are still to clear.
 // A write knows the index rows of the document it replaces (from its stored fields), so it deletes and
-// inserts only the rows that change; a new document only inserts.
+// inserts only the rows that change; a new document only inserts. A delete only moves the document's row to removed_documents (a run of
+// deletes by a few statements); its index rows stay behind until TidyRemoved clears them, in the database
+// thread's idle time. Every read reaches documents through doc_rid, and a removed row id names no document,
+// so rows left behind are never seen; every step is one transaction, so a crash leaves either the document
+// or its entry in removed_documents.
 //
 // A store of schema version 1 (the same documents, an index keyed by text) is migrated when opened: the
-// index is rebuilt from the documents. A file of a newer version, or one that holds tables but no version,
-// is refused with FailedPrecondition and left as it is.
+// index is rebuilt from the documents. Version 2 (row ids could be reused, deletes removed index rows at
+// once) is migrated by moving the documents and index rows, with their row ids, to the current tables. A file of a newer
+// version, or one that holds tables but no version, is refused with FailedPrecondition and left as it is.
 //
 // A query runs from the best index: for an AND the most selective of its indexable parts (range filters on
 // one field count as one part with both bounds; counting stops at the best count so far, and a single part
@@ -69,7 +79,9 @@ public:
     };
 
     // The schema version this code writes and reads.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
+    // Removed documents one TidyRemoved call clears by default.
+    static constexpr std::size_t kTidyBatch = 100;
 
     // Opens lazily, on first use, so a store can be made on one thread and used on another. `databaseId`
     // names the database in error messages (empty: the file name alone).
@@ -82,6 +94,9 @@ public:
     std::vector<StoredDocument> RunQuery(const PreparedQuery& query, Plan plan = Plan::Index);
     // Applies the writes in one transaction, in order; on any failure none is applied.
     void Commit(const std::vector<Write>& writes);
+    // Clears the index rows of up to `maxDocuments` removed documents in one transaction; true when more
+    // are left; does nothing before the store's first use. The database thread calls it when idle.
+    bool TidyRemoved(std::size_t maxDocuments = kTidyBatch);
 
     const QueryStats& LastQueryStats() const { return stats; }
     const std::string& FilePath() const { return path; }
@@ -106,6 +121,7 @@ private:
     void Open();
     void CreateSchema();
     void MigrateFromVersion1();
+    void MigrateFromVersion2();
     void Exec(const char* sql);
     Statement& Prepare(const std::string& sql);
     [[noreturn]] void Fail(int rc, const std::string& what) const;
@@ -120,8 +136,9 @@ private:
     std::optional<Existing> LoadExisting(const std::string& collection, const std::string& id);
     std::shared_ptr<const DocumentData> DecodeStored(std::string bytes, const std::string& collection, const std::string& id) const;
     void StoreDocument(const std::string& collection, const std::string& id, const std::optional<Existing>& existing,
-        const MapFieldValue& fields);
-    void DeleteDocument(const std::string& collection, const std::string& id);
+        std::shared_ptr<const DocumentData> data);
+    void DeleteDocuments(const std::vector<Write>& writes, std::size_t first, std::size_t end);
+    static void BindIndexKey(Statement& statement, int first, const IndexEntry& entry, std::string_view id);
     void ChangeIndex(const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added);
 
     // Queries.

@@ -5,7 +5,12 @@
 #include "FirestoreTestSupport.h"
 
 #include "platform/firebase/firestore/internal/DocumentCodec.h"
+#include "platform/firebase/firestore/internal/FirestoreCore.h"
+#include "platform/firebase/firestore/internal/QueryEvaluator.h"
 #include "platform/firebase/firestore/internal/SqliteStore.h"
+
+#include <chrono>
+#include <thread>
 
 #include <limits>
 #include <sqlite3.h>
@@ -94,6 +99,142 @@ TEST_F(StoreFileTest, AVersionOneStoreIsMigratedAndItsIndexRebuiltFromTheDocumen
     EXPECT_EQ(after.Number("PRAGMA user_version"), Internal::SqliteStore::kSchemaVersion);
 }
 
+TEST_F(StoreFileTest, AVersionTwoStoreKeepsItsDocumentsAndIndexAndNeverReusesARowId)
+{
+    const std::string file = Firestore::DatabaseFilePath(Firestore::kDefaultDatabaseId);
+    {
+        RawFile raw(file);
+        raw.Exec("CREATE TABLE documents(rid INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL,"
+                 " fields BLOB NOT NULL, UNIQUE(collection, id))");
+        raw.Exec("CREATE TABLE indexed_fields(fid INTEGER PRIMARY KEY, collection TEXT NOT NULL, field TEXT NOT NULL,"
+                 " element INTEGER NOT NULL, UNIQUE(collection, field, element))");
+        raw.Exec("CREATE TABLE field_index(fid INTEGER NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
+                 " doc_id TEXT NOT NULL, doc_rid INTEGER NOT NULL, PRIMARY KEY(fid, kind, value, doc_id)) WITHOUT ROWID");
+        raw.InsertBlob("INSERT INTO documents VALUES(1, 'matches', 'a', ?)", Internal::EncodeFields({ { "Sport", Str("Tennis") } }));
+        raw.InsertBlob("INSERT INTO documents VALUES(2, 'matches', 'b', ?)", Internal::EncodeFields({ { "Sport", Str("Hockey") } }));
+        raw.Exec("INSERT INTO indexed_fields VALUES(1, 'matches', 'Sport', 0)");
+        raw.Exec("INSERT INTO field_index VALUES(1, 4, 'Tennis', 'a', 1), (1, 4, 'Hockey', 'b', 2)");
+        raw.Exec("PRAGMA user_version=2");
+    }
+    auto matches = db.Collection("matches");
+    EXPECT_EQ(Run(matches.WhereEqualTo("Sport", Str("Tennis"))), (std::vector<std::string> { "a" }));
+    EXPECT_EQ(Run(matches.WhereEqualTo("Sport", Str("Hockey"))), (std::vector<std::string> { "b" }));
+    // The last row goes; the next document must not get its row id (version 2 would have given it 2).
+    Await(db.Document("matches/b").Delete());
+    Put("matches", "c", { { "Sport", Str("Tennis") } });
+    EXPECT_TRUE(Run(matches.WhereEqualTo("Sport", Str("Hockey"))).empty());
+    EXPECT_EQ(Run(matches.WhereEqualTo("Sport", Str("Tennis"))), (std::vector<std::string> { "a", "c" }));
+
+    RawFile after(file);
+    EXPECT_EQ(after.Number("PRAGMA user_version"), Internal::SqliteStore::kSchemaVersion);
+    EXPECT_EQ(after.Number("SELECT rid FROM documents WHERE id = 'a'"), 1);
+    EXPECT_GT(after.Number("SELECT rid FROM documents WHERE id = 'c'"), 2);
+}
+
+// Deletes leave their index rows behind until the store tidies; every query plan must still see only the
+// live documents, a document made again under a removed id must be found by its new values alone, and
+// tidying must clear the rows left behind and nothing else.
+TEST_F(StoreFileTest, RemovedDocumentsAreNeverFoundBeforeOrAfterTidyingAndTheirIdsCanBeUsedAgain)
+{
+    using Internal::Write;
+    Internal::SqliteStore store(Firestore::DatabaseFilePath("removed"));
+    auto doc = [](int day, const std::string& sport, const std::string& tag) {
+        return MapFieldValue { { "Day", Ts(day) }, { "Sport", Str(sport) }, { "Tags", FieldValue::Array({ Str(tag) }) },
+            { "Team", FieldValue::Map({ { "Score", Int(day % 3) } }) } };
+    };
+    std::vector<Write> writes;
+    for (int i = 0; i < 12; ++i)
+        writes.push_back({ Write::Kind::Set, "matches", "m" + std::to_string(i), doc(100 + i, i % 2 ? "Tennis" : "Hockey", "t" + std::to_string(i % 3)), {} });
+    store.Commit(writes);
+    // A run of deletes, one delete between other writes, the last document, and a missing one.
+    store.Commit({ { Write::Kind::Delete, "matches", "m0", {}, {} }, { Write::Kind::Delete, "matches", "m1", {}, {} },
+        { Write::Kind::Delete, "matches", "m2", {}, {} }, { Write::Kind::Delete, "matches", "none", {}, {} },
+        { Write::Kind::Set, "matches", "m3", doc(103, "Tennis", "t0"), {} },
+        { Write::Kind::Delete, "matches", "m4", {}, {} }, { Write::Kind::Set, "matches", "m5", doc(105, "Tennis", "t2"), {} },
+        { Write::Kind::Delete, "matches", "m11", {}, {} } });
+    // Made again: m0 with other values, m1 with the same ones, and a new last document.
+    store.Commit({ { Write::Kind::Set, "matches", "m0", doc(200, "Tennis", "t9"), {} },
+        { Write::Kind::Set, "matches", "m1", doc(101, "Tennis", "t1"), {} },
+        { Write::Kind::Set, "matches", "m12", doc(150, "Volleyball", "t2"), {} } });
+
+    auto matches = db.Collection("matches");
+    const std::vector<std::pair<std::string, Query>> queries {
+        { "equality", matches.WhereEqualTo("Sport", Str("Hockey")) },
+        { "in", matches.WhereIn("Sport", { Str("Tennis"), Str("Volleyball") }) },
+        { "range streamed", matches.WhereGreaterThan("Day", Ts(100)).OrderBy("Day") },
+        { "range descending with a limit", matches.WhereLessThan("Day", Ts(300)).OrderBy("Day", Query::Direction::Descending).Limit(4) },
+        { "nested field", matches.WhereEqualTo("Team.Score", Int(2)) },
+        { "array contains", matches.WhereArrayContains("Tags", Str("t0")) },
+        { "and with checks", matches.WhereEqualTo("Sport", Str("Tennis")).WhereArrayContains("Tags", Str("t1")).WhereGreaterThan("Day", Ts(0)) },
+        { "or", matches.Where(Filter::Or({ Filter::EqualTo("Sport", Str("Hockey")), Filter::LessThan("Day", Ts(103)) })) },
+        { "ids", matches.WhereIn(FieldPath::DocumentId(), { Str("m0"), Str("m2"), Str("m4") }) },
+    };
+    // What the queries must give: the same live documents written once into a store of their own.
+    Internal::SqliteStore fresh(Firestore::DatabaseFilePath("fresh"));
+    std::vector<Write> live;
+    for (int i : { 6, 7, 8, 9, 10 })
+        live.push_back({ Write::Kind::Set, "matches", "m" + std::to_string(i), doc(100 + i, i % 2 ? "Tennis" : "Hockey", "t" + std::to_string(i % 3)), {} });
+    live.push_back({ Write::Kind::Set, "matches", "m0", doc(200, "Tennis", "t9"), {} });
+    live.push_back({ Write::Kind::Set, "matches", "m1", doc(101, "Tennis", "t1"), {} });
+    live.push_back({ Write::Kind::Set, "matches", "m3", doc(103, "Tennis", "t0"), {} });
+    live.push_back({ Write::Kind::Set, "matches", "m5", doc(105, "Tennis", "t2"), {} });
+    live.push_back({ Write::Kind::Set, "matches", "m12", doc(150, "Volleyball", "t2"), {} });
+    fresh.Commit(live);
+    auto idsOf = [](const std::vector<Internal::StoredDocument>& documents) {
+        std::vector<std::string> ids;
+        for (auto& document : documents) ids.push_back(document.id);
+        return ids;
+    };
+    std::map<std::string, std::vector<std::string>> expected;
+    for (auto& [name, query] : queries)
+        expected[name] = idsOf(fresh.RunQuery(
+            std::get<Internal::PreparedQuery>(Internal::Prepare(Internal::FirestoreCore::ShapeOf(query))),
+            Internal::SqliteStore::Plan::FullScan));
+    // The removed m0's old value and the removed m2, m4 are not among them; m0 once, at its new day.
+    EXPECT_EQ(expected.at("equality"), (std::vector<std::string> { "m10", "m6", "m8" }));
+    EXPECT_EQ(expected.at("range streamed"),
+        (std::vector<std::string> { "m1", "m3", "m5", "m6", "m7", "m8", "m9", "m10", "m12", "m0" }));
+    auto runAll = [&](const char* when) {
+        for (auto& [name, query] : queries) {
+            SCOPED_TRACE(std::string(when) + ": " + name);
+            auto prepared = std::get<Internal::PreparedQuery>(Internal::Prepare(Internal::FirestoreCore::ShapeOf(query)));
+            for (auto plan : { Internal::SqliteStore::Plan::Index, Internal::SqliteStore::Plan::FullScan })
+                EXPECT_EQ(idsOf(store.RunQuery(prepared, plan)), expected.at(name));
+        }
+        for (const char* id : { "m2", "m4", "m11" }) EXPECT_EQ(store.GetDocument("matches", id).fields, nullptr) << id;
+        ASSERT_NE(store.GetDocument("matches", "m0").fields, nullptr);
+        EXPECT_EQ(store.GetDocument("matches", "m0").fields->Root().Get("Sport").StringValue(), "Tennis");
+    };
+
+    RawFile raw(Firestore::DatabaseFilePath("removed"));
+    const std::string leftBehind = "SELECT count(*) FROM field_index WHERE doc_rid NOT IN (SELECT rid FROM documents)";
+    runAll("before tidying");
+    EXPECT_GT(raw.Number(leftBehind), 0);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM removed_documents"), 5);
+    // Small steps, so tidying spans several transactions.
+    while (store.TidyRemoved(2)) { }
+    EXPECT_EQ(raw.Number(leftBehind), 0);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM removed_documents"), 0);
+    EXPECT_FALSE(store.TidyRemoved());
+    runAll("after tidying");
+}
+
+TEST_F(StoreFileTest, TheDatabaseThreadTidiesRemovedDocumentsWhenIdle)
+{
+    for (int i = 0; i < 30; ++i) Put("matches", "m" + std::to_string(i), { { "Sport", Str("Tennis") }, { "Day", Ts(i) } });
+    auto batch = db.Batch();
+    for (int i = 0; i < 30; i += 2) batch.Delete(db.Document("matches/m" + std::to_string(i)));
+    Await(batch.Commit());
+    EXPECT_EQ(Run(db.Collection("matches").WhereEqualTo("Sport", Str("Tennis"))).size(), 15u);
+    RawFile raw(Firestore::DatabaseFilePath(Firestore::kDefaultDatabaseId));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (raw.Number("SELECT count(*) FROM removed_documents") != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM removed_documents"), 0);
+    EXPECT_EQ(raw.Number("SELECT count(*) FROM field_index WHERE doc_rid NOT IN (SELECT rid FROM documents)"), 0);
+    EXPECT_EQ(Run(db.Collection("matches").WhereEqualTo("Sport", Str("Tennis"))).size(), 15u);
+}
+
 TEST_F(StoreFileTest, NewerAndForeignFilesAreRefusedWithTheirNameAndLeftAsTheyAre)
 {
     struct Case {
@@ -103,7 +244,7 @@ TEST_F(StoreFileTest, NewerAndForeignFilesAreRefusedWithTheirNameAndLeftAsTheyAr
         std::int64_t version;
     };
     const std::vector<Case> cases {
-        { "newer", "CREATE TABLE documents(x); PRAGMA user_version=3", "schema version 3", 3 },
+        { "newer", "CREATE TABLE documents(x); PRAGMA user_version=9", "schema version 9", 9 },
         { "foreign", "CREATE TABLE notes(text)", "no schema version", 0 },
     };
     for (const auto& c : cases) {
