@@ -2,6 +2,7 @@
 
 #include "admin/controller/AdminController.h"
 #include "admin/controller/utils/AdminCountriesData.h"
+#include "admin/providers/setup/SportsApis.h"
 #include "admin/screens/shell/AdminShell.h"
 #include "common/database/utility/RegionsData.h"
 #include "framework/utility/EnumText.h"
@@ -45,6 +46,9 @@ void BuildAdminStartScene(Platform::Engine::Scene&)
     for (const auto& region : Common::Database::Utility::RegionsData::Regions())
         if (Sprites::Has(region)) controller->regionImages.push_back(Sprites::Get(region));
     controller->countryImages = CountryFlags();
+    // The providers come from the admin's settings file and environment; without them downloads fail with the
+    // settings' error.
+    controller->SetSportsApis(Controller::ExternalApis::DefaultSportsApis());
 
     Shell::BuildAdminScene();
 }

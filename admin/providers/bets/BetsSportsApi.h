@@ -15,7 +15,7 @@
 // more than MaxPages are asked. The token travels in the query string, so no address is ever logged or put
 // into an error text.
 
-#include "admin/providers/abstractions/ISportsApi.h"
+#include "admin/controller/abstractions/ISportsApi.h"
 #include "admin/providers/support/ProviderSettings.h"
 
 #include <map>

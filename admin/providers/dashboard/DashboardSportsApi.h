@@ -18,7 +18,7 @@
 // Settings (ProviderSettings) give the hosts and the key; the key travels only in the x-rapidapi-key header
 // and is never logged. Main thread only; calls are independent and may overlap.
 
-#include "admin/providers/abstractions/ISportsApi.h"
+#include "admin/controller/abstractions/ISportsApi.h"
 #include "admin/providers/support/ProviderSettings.h"
 
 #include <map>
