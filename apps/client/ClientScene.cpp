@@ -4,9 +4,12 @@
 #include "client/repository/ClientRepository.h"
 #include "client/services/notifications/NotificationsManager.h"
 #include "client/fullscreen/FullScreenOpenButton.h"
+#include "client/fullscreen/custom/MatchPredictionsScene.h"
+#include "client/fullscreen/custom/MatchesPreviewScene.h"
 #include "client/fullscreen/custom/NotificationsPage.h"
 #include "client/fullscreen/custom/TicketPreviewScene.h"
 #include "client/modals/custom/PromptModalsView.h"
+#include "client/modals/custom/SportFilterModalView.h"
 #include "client/monetization/MonetizationManager.h"
 #include "client/navigation/custom/DayTabsScene.h"
 #include "client/navigation/custom/SettingsPageView.h"
@@ -73,11 +76,14 @@ Screens BuildScreens()
     AddComingTab(shell, 2, VipEventsTitle, "TabVipEmpty", "No VIP events to show yet");
     Navigation::Custom::AddSettingsPage(shell, 3, SettingsTitle);
 
+    FullScreenElements::Custom::AddMatchesPreviewPage(shell);
+    FullScreenElements::Custom::AddMatchPredictionsPage(shell);
     FullScreenElements::Custom::TicketPreviewScene::AddTicketPreviewPage(shell);
     auto inbox = shell.AddFullScreenPage<FullScreenElements::Custom::NotificationsOrchestrator>(
         FullScreen::Notifications, "Notifications", "Notifications");
     FullScreenElements::Custom::BuildNotificationsPage(inbox);
 
+    ModalsElements::Custom::AddSportTypeFilteringModal(shell);
     ModalsElements::Custom::AddRateUsModal(shell);
     auto* requestNotifications = ModalsElements::Custom::AddRequestNotificationsModal(shell);
     shell.Finish();

@@ -2,8 +2,8 @@
 
 // The client's whole scene, built in code: the services of the start scene with their initializer, and the
 // screens over them - the shell (tab pages above the bottom navigation bar, full-screen pages, modals, toasts
-// and the loading screen), the sport events, tickets and settings tabs, the ticket preview, the inbox behind
-// the bell of the first tab, the rate-us and notification-request prompts and the prompt pacing. The VIP tab
+// and the loading screen), the sport events, tickets and settings tabs, the matches preview with its sport
+// filter, the match page, the ticket preview, the inbox behind the bell of the first tab, the rate-us and notification-request prompts and the prompt pacing. The VIP tab
 // shows its designed empty panel until its page is part of the build. The initializer's two events are bound
 // here: the loading screen and the navigation bar to the mandatory services (the repository is one of them,
 // so the first tab's data can be read when it shows), the pacing to all services.
