@@ -24,7 +24,9 @@ constexpr float Width = 360;
 constexpr float EntryHeight = 44;
 constexpr float ListHeight = 280;
 
-GameObject* Templates()
+} // namespace
+
+GameObject* TemplatesRoot()
 {
     for (auto* scene : Platform::Engine::SceneManager::LoadedScenes())
         for (auto& root : scene->roots())
@@ -33,6 +35,10 @@ GameObject* Templates()
     holder->SetActive(false);
     return holder;
 }
+
+namespace {
+
+GameObject* Templates() { return TemplatesRoot(); }
 
 // An entry template: a row with an optional image and a label, carrying the entry component.
 // Icons (sports, regions) are white line drawings tinted with the text colour; flags keep their own colours.

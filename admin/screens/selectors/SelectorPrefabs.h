@@ -21,4 +21,7 @@ CountryAdminSelector* MakeCountryAdminSelector(
     Platform::Engine::GameObject* parent, const std::string& name, bool searchable = true);
 RegionAdminSelector* MakeRegionAdminSelector(Platform::Engine::GameObject* parent, const std::string& name);
 
+// The inactive scene root "AdminTemplates" that holds the admin screens' templates, made on first use.
+Platform::Engine::GameObject* TemplatesRoot();
+
 } // namespace AdminApp::Selectors
