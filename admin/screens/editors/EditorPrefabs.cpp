@@ -34,12 +34,6 @@ void ListOpensUpwards(Selectors::AdminSelectorBase* selector, float height)
     rect->SetAnchoredPosition({ 0, 6 });
 }
 
-void ShortList(Selectors::AdminSelectorBase* selector, float height)
-{
-    if (GameObject* list = selector->gameObject()->Find("List"))
-        RectTransform::Of(list)->SetSizeDelta({ 0, height });
-}
-
 } // namespace
 
 void PlaceTop(GameObject* object, float xMin, float xMax, float left, float right, float top, float height)
@@ -257,31 +251,20 @@ PredictionAdminEditor* PredictionEditorTemplate()
     GameObject* row = card->gameObject();
     Theme::Prefer(row, -1, PredictionEditorHeight);
     row->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
-    constexpr float OutcomeWidth = 150;
-    constexpr float TierWidth = 170;
+    // The text on the first line beside the remove button, outcome and tier side by side below it.
+    constexpr float Inset = 12;
     constexpr float RemoveWidth = 40;
-    const float fieldsRight = 12 + RemoveWidth + Gap + TierWidth + Gap + OutcomeWidth + Gap;
-
     auto* text = Theme::AddInputField(row, "Text", "Prediction, e.g. Both teams to score");
-    auto* textRect = RectTransform::Of(text->gameObject());
-    textRect->SetAnchors({ 0, 0.5f }, { 1, 0.5f });
-    textRect->SetPivot({ 0, 0.5f });
-    textRect->SetOffsetMin({ 12, -26 });
-    textRect->SetOffsetMax({ -fieldsRight, 26 });
-
-    auto place = [&](GameObject* object, float right, float width) {
-        Theme::Place(object, { 1, 0.5f }, { -right, 0 }, { width, 52 });
-    };
+    PlaceTop(text->gameObject(), 0, 1, Inset, Inset + RemoveWidth + Gap, Inset, 52);
     auto* outcome = Selectors::MakeWinStatusSelector(row, "Outcome");
-    place(outcome->gameObject(), 12 + RemoveWidth + Gap + TierWidth + Gap, OutcomeWidth);
+    PlaceTop(outcome->gameObject(), 0, 0.45f, Inset, Gap / 2, Inset + 52 + 10, 52);
     ListOpensUpwards(outcome, 3 * 44 + 10);
     auto* tier = Selectors::MakeLockingTypeSelector(row, "Tier");
-    place(tier->gameObject(), 12 + RemoveWidth + Gap, TierWidth);
+    PlaceTop(tier->gameObject(), 0.45f, 1, Gap / 2, Inset + RemoveWidth + Gap, Inset + 52 + 10, 52);
     ListOpensUpwards(tier, 3 * 44 + 10);
-    ShortList(outcome, 3 * 44 + 10);
 
     auto* remove = Theme::AddPanel(row, "Remove", ColorToken::SurfaceSunken, Theme::PillSprite, true);
-    Theme::Place(remove->gameObject(), { 1, 0.5f }, { -12, 0 }, { RemoveWidth, RemoveWidth });
+    Theme::Place(remove->gameObject(), { 1, 1 }, { -Inset, -Inset - 6 }, { RemoveWidth, RemoveWidth });
     auto* bin = Theme::AddIcon(remove->gameObject(), "Icon", "Close", ColorToken::Loss, 18);
     Theme::Place(bin->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 18, 18 });
     auto* removeButton = remove->gameObject()->AddComponent<Common::Buttons::CustomButton>();

@@ -27,7 +27,7 @@ inline constexpr float CaptionedFieldHeight = CaptionHeight + 52;
 inline constexpr float TeamEditorHeight = 2 * CaptionedFieldHeight + 12;
 inline constexpr float CompetitionEditorHeight = 2 * CaptionedFieldHeight + 12;
 inline constexpr float NotificationEditorHeight = 56 + 2 * CaptionedFieldHeight + 12 + 44 + 16;
-inline constexpr float PredictionEditorHeight = 76;
+inline constexpr float PredictionEditorHeight = 12 + 52 + 10 + 52 + 12;
 
 // Places `object` against the top edge of its parent: horizontally between the anchors xMin..xMax (fractions
 // of the parent's width) less the insets, `top` below the edge and `height` tall.
