@@ -15,6 +15,8 @@
 
 #include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
+#include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -49,6 +51,8 @@ struct AdminScene {
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
+    Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
+    Pages::MatchEditors::AdminClientMatchesEditor* clientMatchesEditor { nullptr };
 };
 
 struct AdminSceneOptions {
