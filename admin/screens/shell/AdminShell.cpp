@@ -1,7 +1,9 @@
 #include "admin/screens/shell/AdminShell.h"
 
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
+#include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
+#include "common/ui/snapshot/TextureSnapshotManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -378,6 +380,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.statistics = Pages::Custom::Stats::BuildStatsPage(pages, options.statsSource);
             continue;
         }
+        if (name == AdminPageName::Tickets) {
+            scene.tickets = Pages::Custom::Tickets::BuildTicketsPage(pages);
+            continue;
+        }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));
         AddEmptyState(frame.content, PageIcon(name), std::string(PageCaption(name)) + " is on its way",
             "This page arrives with the next release of the admin app. Use the rail to reach the pages that are "
@@ -390,6 +396,9 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
 
     // Every page starts hidden; the navigation's start shows the default one once the main UI shows.
     for (auto& child : pages->children()) child->SetActive(false);
+
+    if (!Platform::Engine::FindObjectOfType<Common::TextureSnapshot::TextureSnapshotManager>(true))
+        Platform::Engine::GameObject::Create("Snapshots")->AddComponent<Common::TextureSnapshot::TextureSnapshotManager>();
 
     BuildLogin(scene.canvas, scene);
     BuildPopup(scene.canvas, scene);

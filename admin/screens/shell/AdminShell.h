@@ -8,12 +8,14 @@
 //   Canvas/Popup                 the confirmation pop-up over a dimmed window
 //   Canvas/Alerts                the toasts at the top right, one view per type
 //   Canvas/Loading               the busy overlay
-// The selector entry templates live under the inactive root "AdminTemplates".
+// The selector entry templates live under the inactive root "AdminTemplates"; the root "Snapshots" holds the
+// snapshot layer that writes exported images.
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
 // "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
 
 #include "admin/screens/pages/stats/AdminStatsPage.h"
+#include "admin/screens/pages/tickets/AdminTicketsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminLoginPage.h"
@@ -45,6 +47,7 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
 };
 
 struct AdminSceneOptions {
