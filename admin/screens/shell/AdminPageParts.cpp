@@ -96,7 +96,7 @@ Common::Buttons::InteractableCheckbox* AddCheckbox(GameObject* parent, const std
 {
     auto* fill = Theme::AddPanel(parent, name, ColorToken::SurfaceSunken, Theme::BadgeSprite, true);
     GameObject* object = fill->gameObject();
-    float width = 64 + 9.5f * float(caption.size());
+    float width = 76 + 10.5f * float(caption.size());
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     RectTransform::Of(object)->SetSizeDelta({ width, Metrics::ButtonHeight });
 

@@ -127,7 +127,8 @@ AdminTicketPreviewDisplay* RowTemplate(GameObject* templates)
     display->statusText = Pill(row, "Status", 20 + 2 * 52 + 12 + 76 + 12, 96, statusFill);
     display->lockingType = Pill(row, "Tier", 20 + 2 * 52 + 12, 76, tierFill);
     display->statusBadge = statusFill;
-    display->lockingBadge = tierFill;
+    // The tier's colours (VIP gold above all) read best on the dark of the rail.
+    tierFill->SetColor(Theme::Colour(ColorToken::Rail));
     auto* edit = IconButton(row, "Edit", "AdminEdit", ColorToken::Text);
     Theme::Place(edit->gameObject(), { 1, 0.5f }, { -(20 + 52), 0 }, { 44, 44 });
     auto* remove = IconButton(row, "Delete", "AdminTrash", ColorToken::Loss);
