@@ -180,10 +180,14 @@ protected:
         freeWon = MakeTicket("ticket-free-won", "Safe Bets", LockingType::Free, { { "Spurs", "Villa", { win } } });
         for (const auto& ticket : { vip, freeOpen, ads, freeWon }) Store(ticket);
 
-        Build();
+        // The tickets page is the first shown, so no other page's download shares the busy overlay the
+        // waits below watch.
+        AdminApp::Shell::AdminSceneOptions options;
+        options.defaultPage = AdminPageName::Tickets;
+        Build(options);
         scene.login->gameObject()->SetActive(false);
         scene.mainUI->SetActive(true);
-        Frame(2);
+        WaitForWork();
     }
     void TearDown() override
     {
@@ -384,10 +388,8 @@ TEST_F(TicketsPageTest, DeletingThePreviewedTicketEmptiesThePreviewEvenWhenTheDe
 
 TEST_F(TicketsPageTest, ForceDownloadAsksOnlyWhenRowsAreShown)
 {
-    // The first download: no rows yet, so the button downloads at once.
     Store(MakeTicket("ticket-late", "Late Entry", LockingType::Free, {}));
-    scene.navigation->OpenPage(AdminPageName::Tickets);
-    WaitForWork();
+    ShowPage();
     ASSERT_EQ(Names().size(), 5u);
 
     List()->forceDownload->TriggerClickEvent();

@@ -4,6 +4,7 @@
 #include "admin/controller/dtos/TicketMatchAdminDto.h"
 #include "admin/controller/dtos/TicketPredictionAdminDto.h"
 #include "admin/screens/shell/AdminPopupsManager.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
@@ -32,28 +33,6 @@ void Tint(const Platform::Engine::Ref<Platform::UI::Image>& badge, Color32 colou
         faint.a = 0.14f;
         fill->SetColor(faint);
     }
-}
-
-bool Contains(std::string_view text, std::string_view word)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::search(text.begin(), text.end(), word.begin(), word.end(),
-               [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
-}
-
-bool MatchesEveryTerm(std::string_view search, const std::vector<std::string_view>& texts)
-{
-    std::size_t start = 0;
-    while (start <= search.size()) {
-        std::size_t end = search.find(' ', start);
-        if (end == std::string_view::npos) end = search.size();
-        std::string_view word = search.substr(start, end - start);
-        if (!word.empty() &&
-            std::none_of(texts.begin(), texts.end(), [&](std::string_view text) { return Contains(text, word); }))
-            return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 } // namespace
@@ -163,7 +142,7 @@ void AdminTicketPreviewDisplay::FilterByString(const std::optional<std::string>&
                 if (prediction) texts.emplace_back(prediction->Text());
     }
     // A word counts when any one of the ticket's texts holds it, so the texts are searched as one list.
-    _isStringMatch = MatchesEveryTerm(*text, texts);
+    _isStringMatch = BrimwoodFramework::Utility::Text::CultureText::MatchesEveryWord(*text, texts);
     UpdateVisibility();
 }
 

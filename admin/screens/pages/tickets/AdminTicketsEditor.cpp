@@ -14,7 +14,7 @@ void AdminTicketsEditor::Initialise(const TicketRef& ticket)
 {
     if (auto* list = ticketsPreviewPanel.Get()) list->SetActive(false);
     gameObject()->SetActive(true);
-    (void)ticket;
+    if (auto* composer = matchesContainer.Get()) composer->Initialise(ticket);
 }
 
 void AdminTicketsEditor::Close()
@@ -28,6 +28,7 @@ void AdminTicketsEditor::VisitReferences(Platform::Engine::ReferenceVisitor& vis
     visitor(ticketsPreviewPanel);
     visitor(closeButton);
     visitor(cancelButton);
+    visitor(matchesContainer);
 }
 
 } // namespace AdminApp::Pages::Custom::Tickets

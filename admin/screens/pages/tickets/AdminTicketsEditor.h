@@ -5,6 +5,7 @@
 // list side, which downloads the day's tickets again as it shows.
 
 #include "admin/controller/dtos/TicketAdminDto.h"
+#include "admin/screens/pages/tickets/AdminTicketMatchesContainer.h"
 #include "common/ui/buttons/CustomButton.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,7 @@ public:
     Platform::Engine::Ref<Platform::Engine::GameObject> ticketsPreviewPanel;
     Platform::Engine::Ref<Common::Buttons::CustomButton> closeButton;
     Platform::Engine::Ref<Common::Buttons::CustomButton> cancelButton;
+    Platform::Engine::Ref<AdminTicketMatchesContainer> matchesContainer;
 
     void Initialise(const TicketRef& ticket);
     // Back to the list side.

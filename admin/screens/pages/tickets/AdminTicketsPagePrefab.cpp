@@ -6,7 +6,11 @@
 #include "admin/screens/pages/tickets/AdminTicketsEditor.h"
 #include "admin/screens/pages/tickets/AdminTicketsViewContainer.h"
 #include "admin/screens/pages/tickets/TicketExportButtons.h"
-#include "admin/screens/shell/AdminPageParts.h"
+#include "admin/screens/display/matches/MatchListPrefab.h"
+#include "admin/screens/editors/EditorPrefabs.h"
+#include "admin/screens/display/hierarchy/HierarchyPrefabs.h"
+#include "admin/screens/pages/tickets/AdminTicketMatchesContainer.h"
+#include "admin/screens/selectors/SelectorPrefabs.h"
 #include "admin/screens/shell/AdminShell.h"
 #include "admin/screens/theme/AdminTheme.h"
 #include "common/ui/tickets/TicketDisplayPrefab.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 
@@ -30,12 +35,10 @@ namespace Metrics = Theme::Metrics;
 namespace {
 
 constexpr float ContentWidth = Metrics::ReferenceWidth - Metrics::RailWidth - 2 * Metrics::OuterMargin;
-constexpr float ContentHeight = Metrics::ReferenceHeight - Metrics::ToolbarHeight - 2 * Metrics::OuterMargin;
-constexpr float PreviewWidth = 640;
+constexpr float PreviewWidth = 560;
 constexpr float Gap = 24;
 constexpr float ListWidth = ContentWidth - PreviewWidth - Gap;
 constexpr float RowHeight = 84;
-constexpr float SummaryHeight = 64;
 constexpr float ButtonsHeight = Metrics::ButtonHeight + 2 * Metrics::SpaceLarge;
 
 GameObject* Layer(GameObject* parent, const char* name)
@@ -43,13 +46,6 @@ GameObject* Layer(GameObject* parent, const char* name)
     GameObject* layer = Platform::UI::CreateUIObject(name, parent);
     Theme::Fill(layer);
     return layer;
-}
-
-GameObject* Card(GameObject* parent, const char* name)
-{
-    auto* card = Theme::AddPanel(parent, name, ColorToken::Surface, Theme::CardSprite);
-    card->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
-    return card->gameObject();
 }
 
 // The right-aligned row of controls in the toolbar's place, belonging to one side of the page.
@@ -62,7 +58,7 @@ GameObject* ToolsRow(GameObject* side, float left)
     row->SetSpacing(12);
     row->SetChildAlignment(Platform::UI::TextAnchor::MiddleRight);
     row->SetChildControlWidth(true);
-    row->SetChildControlHeight(false);
+    row->SetChildControlHeight(true);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
     return tools;
@@ -138,87 +134,54 @@ AdminTicketPreviewDisplay* RowTemplate(GameObject* templates)
     return display;
 }
 
-// The four summary cells in a row.
-Display::Stats::AdminStatsDisplayInfo* Summary(GameObject* parent)
+// A clipped vertical scroll area filling `parent` with the given insets; its content grows with its children.
+struct ScrollArea {
+    Platform::UI::ScrollRect* scroll { nullptr };
+    GameObject* content { nullptr };
+};
+ScrollArea AddScrollArea(GameObject* parent, const char* name, float left, float top, float right, float bottom)
 {
-    GameObject* block = Platform::UI::CreateUIObject("Summary", parent);
-    Theme::TopStrip(block, SummaryHeight, 24);
-    Theme::Fill(block, 24, 24, 24, ContentHeight - 24 - SummaryHeight);
-    auto* info = block->AddComponent<Display::Stats::AdminStatsDisplayInfo>();
-    const char* names[] = { "Free", "Ads", "Vip", "Total" };
-    Platform::Engine::Ref<Platform::UI::Text>* targets[] = { &info->freeTicketsText, &info->adsTicketsText,
-        &info->vipTicketsText, &info->totalText };
-    for (int i = 0; i < 4; ++i) {
-        auto* cell = Theme::AddPanel(block, std::string(names[i]) + "Cell", ColorToken::Background, Theme::BadgeSprite);
-        auto* rect = RectTransform::Of(cell->gameObject());
-        rect->SetAnchors({ float(i) * 0.25f, 0 }, { float(i + 1) * 0.25f, 1 });
-        rect->SetOffsetMin({ i == 0 ? 0.0f : 6.0f, 0 });
-        rect->SetOffsetMax({ i == 3 ? 0.0f : -6.0f, 0 });
-        auto* text = Theme::AddText(
-            cell->gameObject(), names[i], "", TypeRole::Caption, ColorToken::Text, TextAlignment::Left, true);
-        if (i == 3) text->SetFontStyle(Platform::UI::FontStyle::Bold);
-        Theme::Fill(text->gameObject(), 14, 6, 10, 6);
-        *targets[i] = text;
-    }
-    return info;
+    ScrollArea area;
+    auto* hit = Theme::AddPanel(parent, name, ColorToken::Surface, {}, true);
+    hit->SetColor(Theme::Colour(ColorToken::Surface, 0));
+    GameObject* object = hit->gameObject();
+    Theme::Fill(object, left, top, right, bottom);
+    object->AddComponent<Platform::UI::RectMask2D>();
+    area.content = Platform::UI::CreateUIObject("Content", object);
+    auto* contentRect = RectTransform::Of(area.content);
+    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
+    contentRect->SetPivot({ 0.5f, 1 });
+    contentRect->SetSizeDelta({ 0, 0 });
+    auto* stack = area.content->AddComponent<Platform::UI::VerticalLayoutGroup>();
+    stack->SetSpacing(Metrics::SpaceMedium);
+    stack->SetChildControlWidth(true);
+    stack->SetChildControlHeight(false);
+    stack->SetChildForceExpandWidth(false);
+    stack->SetChildForceExpandHeight(false);
+    area.content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
+        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
+    area.scroll = object->AddComponent<Platform::UI::ScrollRect>();
+    area.scroll->SetHorizontal(false);
+    area.scroll->SetViewport(RectTransform::Of(object));
+    area.scroll->SetContent(contentRect);
+    return area;
 }
 
-void BuildListSide(GameObject* side, GameObject* templates, AdminTicketsContainer* container)
+GameObject* ActionButton(GameObject* parent, const char* name, const char* caption, const char* icon, bool primary)
 {
-    GameObject* tools = ToolsRow(side, 260);
-    auto* picker = Shell::AddDatePicker(tools, templates);
-    auto* search = Shell::AddSearchField(tools, "Search", 300);
-    auto* wonOnly = Shell::AddCheckbox(tools, "WonOnly", "Won only");
-    auto* refresh = Shell::AddToolbarButton(tools, "Refresh", "Refresh", "AdminRefresh", false);
-    auto* add = Shell::AddToolbarButton(tools, "NewTicket", "New ticket", "Plus", true);
-    for (auto* object : { refresh->gameObject(), add->gameObject() })
-        RectTransform::Of(object)->SetSizeDelta(
-            { object->GetComponent<Platform::UI::LayoutElement>()->preferredWidth(), Metrics::ButtonHeight });
+    GameObject* object = Theme::MakeButtonObject(parent, name, caption,
+        primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
+    auto* picture =
+        Theme::AddIcon(object, "Icon", icon, primary ? ColorToken::OnAccent : ColorToken::Text, Metrics::IconSize);
+    Theme::Place(picture->gameObject(), { 0, 0.5f }, { 16, 0 }, { 22, 22 });
+    Theme::Fill(object->Find("Label"), 44, 0, 12, 0);
+    return object;
+}
 
-    GameObject* content = Platform::UI::CreateUIObject("Body", side);
-    Theme::Fill(content, Metrics::OuterMargin, Metrics::ToolbarHeight + Metrics::OuterMargin, Metrics::OuterMargin,
-        Metrics::OuterMargin);
-
-    GameObject* listCard = Card(content, "Tickets");
-    auto* listRect = RectTransform::Of(listCard);
-    listRect->SetAnchors({ 0, 0 }, { 0, 1 });
-    listRect->SetPivot({ 0, 0.5f });
-    listRect->SetSizeDelta({ ListWidth, 0 });
-    auto* summary = Summary(listCard);
-    auto list = Shell::AddScrollList(listCard, "List", 10, 24, 24 + SummaryHeight + 16, 24, 24);
-    auto* empty = Shell::AddEmptyState(listCard, "TabTicketsFill", "No tickets on this day",
-        "Pick another day, or compose a ticket from the day's published matches with New ticket.");
-    empty->SetActive(false);
-
-    container->searchFilter = search;
-    container->datePicker = picker;
-    container->wonTicketsOnly = wonOnly;
-    container->ticketsSummary = summary;
-    container->ticketTemplate = RowTemplate(templates);
-    container->scroll = list.scroll;
-    container->forceDownload = refresh;
-    container->addTicketButton = add;
-    container->emptyList = empty;
-
-    GameObject* previewCard = Card(content, "Preview");
-    auto* previewRect = RectTransform::Of(previewCard);
-    previewRect->SetAnchors({ 1, 0 }, { 1, 1 });
-    previewRect->SetPivot({ 1, 0.5f });
-    previewRect->SetSizeDelta({ PreviewWidth, 0 });
-    auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
-    GameObject* emptyPreview = Shell::AddEmptyState(previewCard, "TabTicketsEmpty", "No ticket selected",
-        "Tap a ticket in the list to preview it, send its notification or export it.");
-    view->emptyData = emptyPreview;
-
-    GameObject* previewTools = Layer(previewCard, "Tools");
-    view->previewTools = previewTools;
-    auto card = Shell::AddScrollList(previewTools, "Ticket", 0, 24, 24, 24, ButtonsHeight);
-    card.content->GetComponent<Platform::UI::VerticalLayoutGroup>()->SetChildControlHeight(false);
-    auto* ticket = Common::Tickets::TicketDisplayPrefab::Create(card.content, PreviewWidth - 48);
-    view->ticketScroll = card.scroll;
-    view->ticketDisplay = ticket;
-
-    GameObject* buttons = Platform::UI::CreateUIObject("Buttons", previewTools);
+// A row of equal buttons along the bottom of `parent`.
+GameObject* ButtonRow(GameObject* parent, const char* name)
+{
+    GameObject* buttons = Platform::UI::CreateUIObject(name, parent);
     auto* buttonsRect = RectTransform::Of(buttons);
     buttonsRect->SetAnchors({ 0, 0 }, { 1, 0 });
     buttonsRect->SetPivot({ 0.5f, 0 });
@@ -230,22 +193,145 @@ void BuildListSide(GameObject* side, GameObject* templates, AdminTicketsContaine
     row->SetChildControlHeight(true);
     row->SetChildForceExpandWidth(true);
     row->SetChildForceExpandHeight(true);
-    auto iconButton = [&](const char* name, const char* caption, const char* icon, bool primary) {
-        GameObject* object = Theme::MakeButtonObject(buttons, name, caption,
-            primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
-        auto* picture = Theme::AddIcon(
-            object, "Icon", icon, primary ? ColorToken::OnAccent : ColorToken::Text, Metrics::IconSize);
-        Theme::Place(picture->gameObject(), { 0, 0.5f }, { 16, 0 }, { 22, 22 });
-        Theme::Fill(object->Find("Label"), 44, 0, 12, 0);
-        return object;
-    };
-    auto* save = iconButton("SavePng", "Save PNG", "AdminImage", false)->AddComponent<SaveTicketAsPng>();
+    return buttons;
+}
+
+void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsContainer* container)
+{
+    auto* picker = Display::Matches::AddToolbarDatePicker(frame.actions);
+    auto* refresh = Shell::AddToolbarButton(frame.actions, "Refresh", "Refresh", "AdminRefresh", false);
+    auto* add = Shell::AddToolbarButton(frame.actions, "NewTicket", "New ticket", "Plus", true);
+
+    Display::Matches::MatchListLayout layout = Display::Matches::BuildMatchListLayout(side, "No tickets on this day",
+        "Pick another day, or compose a ticket from the day's published matches with New ticket.",
+        "Click a ticket on the left to preview it, send its notification or export it.");
+    auto* wonOnly = Display::Matches::AddFilterCheckbox(layout.filterBar, "WonOnly", "Won only");
+
+    container->searchFilter = layout.searchFilter;
+    container->datePicker = picker;
+    container->wonTicketsOnly = wonOnly;
+    container->ticketsSummary = layout.summary;
+    container->ticketTemplate = RowTemplate(Display::Matches::TemplatesRoot());
+    container->scroll = layout.scroll;
+    container->forceDownload = refresh;
+    container->addTicketButton = add;
+    container->emptyList = layout.emptyState;
+
+    GameObject* previewCard = layout.editorArea;
+    auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
+    view->emptyData = layout.editorPlaceholder;
+
+    GameObject* previewTools = Layer(previewCard, "Tools");
+    view->previewTools = previewTools;
+    auto card = AddScrollArea(
+        previewTools, "Ticket", 24, 24, 24, ButtonsHeight + Editors::Prefabs::NotificationEditorHeight + 8);
+    auto* ticket = Common::Tickets::TicketDisplayPrefab::Create(card.content, PreviewWidth - 48);
+    view->ticketScroll = card.scroll;
+    view->ticketDisplay = ticket;
+
+    GameObject* notification = Platform::UI::CreateUIObject("Notification", previewTools);
+    Theme::Fill(notification, 0, 0, 0, ButtonsHeight);
+    RectTransform::Of(notification)->SetAnchors({ 0, 0 }, { 1, 0 });
+    RectTransform::Of(notification)->SetPivot({ 0.5f, 0 });
+    RectTransform::Of(notification)->SetSizeDelta({ 0, Editors::Prefabs::NotificationEditorHeight });
+    RectTransform::Of(notification)->SetAnchoredPosition({ 0, ButtonsHeight });
+    view->notificationEditor = Editors::Prefabs::MakeDeepLinkNotificationEditor(notification, "Block", 0);
+
+    GameObject* buttons = ButtonRow(previewTools, "Buttons");
+    auto* save = ActionButton(buttons, "SavePng", "Save PNG", "AdminImage", false)->AddComponent<SaveTicketAsPng>();
     save->ticket = ticket;
-    auto* share = iconButton("CopyLink", "Copy link", "AdminLink", false)->AddComponent<ShareTicketUrl>();
+    auto* share = ActionButton(buttons, "CopyLink", "Copy link", "AdminLink", false)->AddComponent<ShareTicketUrl>();
     share->ticket = ticket;
     view->sendNotificationButton =
-        iconButton("Send", "Send push", "Bell", true)->AddComponent<Common::Buttons::CustomButton>();
+        ActionButton(buttons, "Send", "Send push", "Bell", true)->AddComponent<Common::Buttons::CustomButton>();
     previewTools->SetActive(false);
+}
+
+AdminTicketMatchesContainer* BuildComposer(GameObject* side, Common::DatePicker::DatePickerOrchestrator* picker,
+    Common::Buttons::CustomButton* refresh, GameObject* listSide)
+{
+    GameObject* body = Platform::UI::CreateUIObject("Body", side);
+    Theme::Fill(body, Metrics::OuterMargin, Metrics::ToolbarHeight + Metrics::OuterMargin, Metrics::OuterMargin,
+        Metrics::OuterMargin);
+    auto* composer = body->AddComponent<AdminTicketMatchesContainer>();
+    composer->datePicker = picker;
+    composer->forceDownload = refresh;
+    composer->editorObject = side;
+    composer->previewObject = listSide;
+
+    // The tree: a filter bar (search, free only) over the day's competitions.
+    auto* treeCard = Theme::AddPanel(body, "Matches", ColorToken::Surface, Theme::CardSprite)->gameObject();
+    treeCard->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
+    auto* treeRect = RectTransform::Of(treeCard);
+    treeRect->SetAnchors({ 0, 0 }, { 0, 1 });
+    treeRect->SetPivot({ 0, 0.5f });
+    treeRect->SetSizeDelta({ ListWidth, 0 });
+    GameObject* bar = Platform::UI::CreateUIObject("Filters", treeCard);
+    Theme::TopStrip(bar, Metrics::FieldHeight, 24);
+    Theme::Fill(bar, 24, 24, 24, 0);
+    RectTransform::Of(bar)->SetAnchors({ 0, 1 }, { 1, 1 });
+    RectTransform::Of(bar)->SetSizeDelta({ -48, Metrics::FieldHeight });
+    auto* search = Theme::AddInputField(bar, "Search", "Search");
+    Theme::Fill(search->gameObject(), 0, 0, 220, 0);
+    auto* icon = Theme::AddIcon(search->gameObject(), "Icon", "Search", ColorToken::TextMuted, 22);
+    Theme::Place(icon->gameObject(), { 0, 0.5f }, { 16, 0 }, { 22, 22 });
+    Theme::Fill(search->gameObject()->Find("Text"), 50, 0, 16, 0);
+    Theme::Fill(search->gameObject()->Find("Placeholder"), 50, 0, 16, 0);
+    composer->searchFilter = search->gameObject()->AddComponent<Common::Filtering::SearchFilter>();
+    GameObject* boxHolder = Platform::UI::CreateUIObject("FreeOnly", bar);
+    Theme::Fill(boxHolder, ListWidth - 48 - 204, 0, 0, 0);
+    auto* boxRow = boxHolder->AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    boxRow->SetChildControlWidth(true);
+    boxRow->SetChildControlHeight(true);
+    boxRow->SetChildForceExpandWidth(true);
+    boxRow->SetChildForceExpandHeight(true);
+    composer->freePredictionsOnly = Display::Matches::AddFilterCheckbox(boxHolder, "FreeOnly", "Free only");
+    GameObject* treeArea = Platform::UI::CreateUIObject("Tree", treeCard);
+    Theme::Fill(treeArea, 24, 24 + Metrics::FieldHeight + Metrics::SpaceMedium, 24, 24);
+    GameObject* treeContent = Display::Hierarchy::MakeHierarchyList(treeArea, "List");
+    composer->scroll = treeContent->GetComponentInParent<Platform::UI::ScrollRect>();
+    composer->competitionComposer = Display::Hierarchy::HierarchyCompetitionTemplate();
+
+    // The form: name and tier, the live card, the notification block, clear and save.
+    auto* formCard = Theme::AddPanel(body, "Ticket", ColorToken::Surface, Theme::CardSprite)->gameObject();
+    formCard->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
+    auto* formRect = RectTransform::Of(formCard);
+    formRect->SetAnchors({ 1, 0 }, { 1, 1 });
+    formRect->SetPivot({ 1, 0.5f });
+    formRect->SetSizeDelta({ PreviewWidth, 0 });
+    composer->ticketName = Editors::Prefabs::AddCaptionedField(
+        formCard, "Name", "Ticket name", "Weekend specials", 0, 0.62f, 24, 6, 20);
+    auto* tierCaption = Editors::Prefabs::AddCaption(formCard, "TierCaption", "Tier");
+    Editors::Prefabs::PlaceTop(tierCaption->gameObject(), 0.62f, 1, 6, 24, 20, Editors::Prefabs::CaptionHeight);
+    composer->lockingType = Selectors::MakeLockingTypeSelector(formCard, "Tier");
+    Editors::Prefabs::PlaceTop(composer->lockingType->gameObject(), 0.62f, 1, 6, 24,
+        20 + Editors::Prefabs::CaptionHeight, Metrics::FieldHeight);
+
+    const float formTop = 20 + Editors::Prefabs::CaptionedFieldHeight + Metrics::SpaceMedium;
+    const float bottom = ButtonsHeight + Editors::Prefabs::NotificationEditorHeight + 8;
+    auto preview = AddScrollArea(formCard, "Preview", 24, formTop, 24, bottom);
+    composer->ticketPreviewScroll = preview.scroll;
+    composer->ticketDisplay = Common::Tickets::TicketDisplayPrefab::Create(preview.content, PreviewWidth - 48);
+
+    GameObject* notification = Platform::UI::CreateUIObject("Notification", formCard);
+    auto* notificationRect = RectTransform::Of(notification);
+    notificationRect->SetAnchors({ 0, 0 }, { 1, 0 });
+    notificationRect->SetPivot({ 0.5f, 0 });
+    notificationRect->SetSizeDelta({ 0, Editors::Prefabs::NotificationEditorHeight });
+    notificationRect->SetAnchoredPosition({ 0, ButtonsHeight });
+    auto* block = Editors::Prefabs::MakeDeepLinkNotificationEditor(notification, "Block", 0);
+    auto* addNotification = Theme::AddSecondaryButton(notification, "AddNotification", "Add a notification");
+    Theme::Place(addNotification->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { PreviewWidth - 48, Metrics::ButtonHeight });
+    block->addNotificationButton = addNotification;
+    composer->deepLinkNotificationEditor = block;
+    composer->addNotificationButton = addNotification;
+
+    GameObject* buttons = ButtonRow(formCard, "Buttons");
+    composer->clearButton =
+        ActionButton(buttons, "Clear", "Clear", "AdminTrash", false)->AddComponent<Common::Buttons::CustomButton>();
+    composer->saveButton =
+        ActionButton(buttons, "Save", "Save ticket", "Check", true)->AddComponent<Common::Buttons::CustomButton>();
+    return composer;
 }
 
 } // namespace
@@ -253,12 +339,9 @@ void BuildListSide(GameObject* side, GameObject* templates, AdminTicketsContaine
 AdminTicketsPage* BuildTicketsPage(GameObject* pages)
 {
     Shell::AdminPageFrame frame = Shell::MakePageFrame(pages, "Tickets", "Tickets");
-    GameObject* templates = Platform::UI::CreateUIObject("Templates", frame.object);
-    templates->SetActive(false);
-
-    GameObject* listSide = Layer(frame.object, "List");
+    GameObject* listSide = Layer(frame.content, "List");
     auto* container = listSide->AddComponent<AdminTicketsContainer>();
-    BuildListSide(listSide, templates, container);
+    BuildListSide(frame, listSide, container);
 
     GameObject* composerSide = Layer(frame.object, "Composer");
     Theme::Fill(Theme::AddPanel(composerSide, "Background", ColorToken::Background, {}, true)->gameObject());
@@ -272,16 +355,16 @@ AdminTicketsPage* BuildTicketsPage(GameObject* pages)
     auto* title = Theme::AddText(toolbar, "Title", "Ticket composer", TypeRole::Title, ColorToken::Text);
     Theme::Fill(title->gameObject(), Metrics::OuterMargin, 0, 900, 0);
     GameObject* composerTools = ToolsRow(composerSide, 420);
+    auto* composerPicker = Display::Matches::AddToolbarDatePicker(composerTools);
+    auto* composerRefresh = Shell::AddToolbarButton(composerTools, "Refresh", "Refresh", "AdminRefresh", false);
     auto* cancel = Shell::AddToolbarButton(composerTools, "Cancel", "Cancel", "", false);
     auto* close = Shell::AddToolbarButton(composerTools, "Close", "Close", "Close", false);
-    for (auto* object : { cancel->gameObject(), close->gameObject() })
-        RectTransform::Of(object)->SetSizeDelta(
-            { object->GetComponent<Platform::UI::LayoutElement>()->preferredWidth(), Metrics::ButtonHeight });
     auto* editor = composerSide->AddComponent<AdminTicketsEditor>();
     editor->ticketsPreviewPanel = listSide;
     editor->closeButton = close;
     editor->cancelButton = cancel;
     container->ticketsEditorPanel = editor;
+    editor->matchesContainer = BuildComposer(composerSide, composerPicker, composerRefresh, listSide);
     composerSide->SetActive(false);
 
     auto* page = frame.object->AddComponent<AdminTicketsPage>();

@@ -27,7 +27,56 @@ std::string AdminTicketsViewContainer::NotificationBody(const std::string& ticke
     return "🏟️ Your ticket " + ticketName + " is live with expert predictions. Don’t miss out!";
 }
 
-void AdminTicketsViewContainer::Start() { }
+void AdminTicketsViewContainer::Start()
+{
+    if (auto* button = sendNotificationButton.Get())
+        button->AssignClickEvent(
+            this, [this] { Platform::Tasks::Forget(SendPushNotificationAsync()); }, true);
+}
+
+void AdminTicketsViewContainer::PrefillNotification()
+{
+    if (auto* block = notificationEditor.Get())
+        block->Initialise(std::string(NotificationTitle), NotificationBody(_selectedTicket->Name()));
+}
+
+Platform::Tasks::Task<> AdminTicketsViewContainer::SendPushNotificationAsync()
+{
+    if (!_selectedTicket) co_return;
+    Platform::Engine::Ref<AdminTicketsViewContainer> self(this);
+    TicketRef ticket = _selectedTicket;
+    AdminLoadingScreen::Instance()->ShowLoading();
+    auto connection = co_await Shell::CheckInternetConnectionAsync();
+    if (connection.IsFailure() || !self || !self->notificationEditor) {
+        if (connection.IsFailure()) AdminAlertsManager::Instance()->ShowAlert(connection.FirstError());
+        AdminLoadingScreen::Instance()->DisableLoading();
+        co_return;
+    }
+    auto* block = self->notificationEditor.Get();
+    auto value = block->Value(ticket->Id(), Common::DeepLinkingUtils::Domain::DeepLinkingType::Tickets);
+    if (value.IsFailure()) {
+        AdminAlertsManager::Instance()->ShowAlert(value.FirstError());
+        AdminLoadingScreen::Instance()->DisableLoading();
+        co_return;
+    }
+    auto [notification, link] = value.Value();
+    const bool cloudSaved = block->IsCloudSaved();
+    if (cloudSaved) {
+        auto saved = co_await Controller::AdminController::Instance()->AddOrUpdateNotificationAsync(notification);
+        if (saved.IsFailure()) {
+            AdminAlertsManager::Instance()->ShowAlert(saved.FirstError());
+            AdminLoadingScreen::Instance()->DisableLoading();
+            co_return;
+        }
+        AdminAlertsManager::Instance()->ShowAlert(AdminAlertType::Success, "Notification saved in cloud!");
+    }
+    auto sent = co_await Controller::AdminController::Instance()->SendCloudPushNotification(notification, cloudSaved, link);
+    if (sent.IsFailure())
+        AdminAlertsManager::Instance()->ShowAlert(sent.FirstError());
+    else
+        AdminAlertsManager::Instance()->ShowAlert(AdminAlertType::Success, "Push notification sent!");
+    AdminLoadingScreen::Instance()->DisableLoading();
+}
 
 void AdminTicketsViewContainer::OnEnable()
 {
@@ -73,6 +122,7 @@ void AdminTicketsViewContainer::VisitReferences(Platform::Engine::ReferenceVisit
     visitor(previewTools);
     visitor(ticketScroll);
     visitor(ticketDisplay);
+    visitor(notificationEditor);
     visitor(sendNotificationButton);
 }
 

@@ -6,6 +6,7 @@
 // whatever the deletion then comes to. Each showing starts empty.
 
 #include "admin/controller/dtos/TicketAdminDto.h"
+#include "admin/screens/editors/DeepLinkNotificationEditor.h"
 #include "common/ui/buttons/CustomButton.h"
 #include "common/ui/tickets/TicketDisplay.h"
 #include "platform/engine/Component.h"
@@ -26,10 +27,14 @@ public:
     Platform::Engine::Ref<Platform::Engine::GameObject> previewTools;
     Platform::Engine::Ref<Platform::UI::ScrollRect> ticketScroll;
     Platform::Engine::Ref<Common::Tickets::TicketDisplay> ticketDisplay;
+    Platform::Engine::Ref<Editors::DeepLinkNotificationEditor> notificationEditor;
     Platform::Engine::Ref<Common::Buttons::CustomButton> sendNotificationButton;
 
     void OnTicketClicked(const TicketRef& ticket);
     void OnConfirmedRemoval(const TicketRef& ticket);
+    // Stores the block's notification (when cloud saving is on) and sends it as a push linking to the
+    // previewed ticket; nothing without a previewed ticket.
+    Platform::Tasks::Task<> SendPushNotificationAsync();
 
     // The previewed ticket's copy; null while the preview is empty.
     const TicketRef& SelectedTicket() const { return _selectedTicket; }
@@ -45,7 +50,7 @@ protected:
 
 private:
     void ShowEmpty();
-    void PrefillNotification() {}
+    void PrefillNotification();
 
     TicketRef _selectedTicket;
     Platform::Engine::Connection clickConnection;
