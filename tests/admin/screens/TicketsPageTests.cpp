@@ -583,3 +583,168 @@ TEST_F(TicketsPageTest, TheScriptedLookAtThePageWritesAScreenshotWithAPreview)
     EXPECT_EQ(picture->Width(), 1920);
     EXPECT_EQ(picture->Height(), 1080);
 }
+
+// The composer -----------------------------------------------------------------------------------------------------
+
+namespace {
+
+class TicketComposerTest : public TicketsPageTest {
+protected:
+    void SetUp() override
+    {
+        TicketsPageTest::SetUp();
+        using AdminApp::Controller::Dtos::MatchAdminDto;
+        using AdminApp::Controller::Dtos::PredictionAdminDto;
+        auto competition = std::make_shared<CompetitionAdminDto>(
+            "39", "Premier League", std::string("England"), std::string("GB"), std::string("Europe"), nullptr);
+        auto publish = [&](const char* id, const char* home, const char* away, int hour) {
+            std::vector<AdminApp::Controller::Dtos::PredictionAdminDtoRef> predictions {
+                std::make_shared<PredictionAdminDto>(std::string(id) + "-a", "Home win", WinStatus::Undefined,
+                    LockingType::Free),
+                std::make_shared<PredictionAdminDto>(std::string(id) + "-b", "Over 2.5", WinStatus::Undefined,
+                    LockingType::LockedWithVip) };
+            auto match = std::make_shared<MatchAdminDto>(id, id, Local(2025, 3, 12, hour), competition,
+                Common::Dtos::SportType::Football, std::make_shared<TeamAdminDto>("h", home, 0),
+                std::make_shared<TeamAdminDto>("a", away, 0), std::move(predictions));
+            auto task = AdminController::Instance()->AddOrUpdateClientMatchAsync(match);
+            ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
+            ASSERT_TRUE(task.GetResult().IsSuccess());
+        };
+        publish("m-1", "Arsenal", "Chelsea", 17);
+        publish("m-2", "Leeds", "Derby", 20);
+    }
+    AdminTicketMatchesContainer* Composer() const { return Editor()->matchesContainer.Get(); }
+    AdminApp::Display::Hierarchy::AdminHierarchyMatchDisplay* MatchRow(const std::string& id) const
+    {
+        for (auto* competition : Composer()->Competitions())
+            for (auto& row : competition->Matches())
+                if (row && row->OriginalData()->Id() == id) return row.Get();
+        return nullptr;
+    }
+    std::vector<std::string> Selection() const
+    {
+        std::vector<std::string> picked;
+        for (const auto& match : Composer()->Data()->Matches())
+            for (const auto& prediction : *match->Predictions()) picked.push_back(prediction->Id());
+        return picked;
+    }
+    void OpenNew()
+    {
+        List()->addTicketButton->TriggerClickEvent();
+        WaitForWork();
+    }
+};
+
+} // namespace
+
+TEST_F(TicketComposerTest, TickingUntickingAndClearingFollowTheTicketAndItsCard)
+{
+    OpenNew();
+    auto* composer = Composer();
+    ASSERT_EQ(composer->Competitions().size(), 1u);
+    EXPECT_FALSE(composer->inEditMode);
+    EXPECT_EQ(composer->Data()->Id().size(), 36u);
+    EXPECT_EQ(composer->Data()->LockingType(), LockingType::LockedWithVip);
+    EXPECT_EQ(composer->lockingType->LockingType(), LockingType::LockedWithVip);
+    EXPECT_EQ(composer->ticketName->text(), "");
+    EXPECT_TRUE(composer->deepLinkNotificationEditor->gameObject()->activeSelf()) << "a new ticket carries one";
+    EXPECT_FALSE(composer->addNotificationButton->gameObject()->activeSelf());
+    EXPECT_EQ(composer->deepLinkNotificationEditor->notificationTitle->text(), "A new strategy was added 💡");
+    EXPECT_EQ(composer->deepLinkNotificationEditor->notificationBody->text(), "Check the app for the latest selections!");
+    EXPECT_EQ(ToastOf(AdminAlertType::Success).title, "Client matches downloaded!");
+
+    // One prediction ticks its match in with that prediction alone; the card follows.
+    MatchRow("m-2")->Predictions()[1]->TriggerClickEvent();
+    EXPECT_EQ(Selection(), std::vector<std::string> { "m-2-b" });
+    MatchRow("m-1")->TriggerClickEvent();
+    EXPECT_EQ(Selection(), (std::vector<std::string> { "m-2-b", "m-1-a", "m-1-b" }));
+    // Ticking another prediction of m-2 moves it to the end with exactly its ticked predictions.
+    MatchRow("m-2")->Predictions()[0]->TriggerClickEvent();
+    EXPECT_EQ(Selection(), (std::vector<std::string> { "m-1-a", "m-1-b", "m-2-a", "m-2-b" }));
+    EXPECT_EQ(composer->ticketDisplay->TicketId(), composer->Data()->Id());
+    EXPECT_EQ(composer->ticketDisplay->TicketObjects().size(), 1u) << "one competition block";
+    // Unticking the last prediction of a match drops the match.
+    MatchRow("m-1")->Predictions()[0]->TriggerClickEvent();
+    MatchRow("m-1")->Predictions()[1]->TriggerClickEvent();
+    EXPECT_EQ(Selection(), (std::vector<std::string> { "m-2-a", "m-2-b" }));
+
+    // Clear: every tick goes, the id stays.
+    std::string id = composer->Data()->Id();
+    composer->clearButton->TriggerClickEvent();
+    EXPECT_TRUE(composer->Data()->Matches().empty());
+    EXPECT_EQ(composer->Data()->Id(), id);
+    EXPECT_FALSE(MatchRow("m-2")->IsChecked());
+    EXPECT_TRUE(composer->ticketDisplay->TicketObjects().empty());
+}
+
+TEST_F(TicketComposerTest, SavingChecksMatchesThenANameThatIsNotBlankThenPublishesNotifiesAndReturns)
+{
+    OpenNew();
+    auto* composer = Composer();
+    Offline();
+    composer->saveButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "No matches added!") << "before any connectivity check";
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).description, "At least one match is required!");
+
+    MatchRow("m-1")->TriggerClickEvent();
+    composer->ticketName->SetText("   ");
+    composer->saveButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "Ticket name is required") << "a name of blanks is no name";
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).description, "Please enter a valid ticket name.");
+
+    composer->ticketName->SetText("  Derby Day  ");
+    composer->saveButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "No connection!");
+    EXPECT_TRUE(scene.tickets->ticketsEditor->activeSelf());
+
+    Platform::Http::Reachability::SetOverride(Platform::Http::NetworkReachability::ReachableViaLocalArea);
+    QuietToasts();
+    std::string id = composer->Data()->Id();
+    composer->saveButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_FALSE(scene.tickets->ticketsEditor->activeSelf()) << "back to the list";
+    EXPECT_TRUE(scene.tickets->ticketsPreview->activeSelf());
+    WaitForWork();
+    auto* row = Row("Derby Day");
+    ASSERT_NE(row, nullptr) << "stored with the name trimmed";
+    EXPECT_EQ(row->Data()->Id(), id);
+    EXPECT_EQ(row->Data()->LockingType(), LockingType::LockedWithVip);
+    EXPECT_EQ(row->Data()->Matches().size(), 1u);
+    auto notifications = AdminController::Instance()->GetNotificationsAsync(10, true);
+    ASSERT_TRUE(Pump([&] { return notifications.IsCompleted(); }));
+    auto read = notifications.GetResult();
+    ASSERT_TRUE(read.IsSuccess());
+    bool stored = false;
+    for (const auto& notification : read.Value())
+        stored = stored || notification->Title() == "A new strategy was added 💡";
+    EXPECT_TRUE(stored) << "cloud saving is on by default";
+}
+
+TEST_F(TicketComposerTest, EditingShowsTheTicketsTicksAndTheComposerWithASelectionLooksFinished)
+{
+    ShowPage();
+    Row("Weekend Special")->editButton->TriggerClickEvent();
+    WaitForWork();
+    auto* composer = Composer();
+    EXPECT_TRUE(composer->inEditMode);
+    EXPECT_EQ(composer->ticketName->text(), "Weekend Special");
+    EXPECT_FALSE(composer->deepLinkNotificationEditor->gameObject()->activeSelf()) << "hidden until added";
+    EXPECT_TRUE(composer->addNotificationButton->gameObject()->activeSelf());
+    EXPECT_EQ(composer->Data()->Matches().size(), 2u) << "matches of the ticket stay though not in the tree";
+    composer->addNotificationButton->TriggerClickEvent();
+    EXPECT_TRUE(composer->deepLinkNotificationEditor->gameObject()->activeSelf());
+    MatchRow("m-1")->Predictions()[1]->TriggerClickEvent();
+    EXPECT_EQ(composer->Data()->Matches().size(), 3u);
+
+    const fs::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
+    fs::create_directories(folder);
+    Platform::Host::UiSurface surface;
+    Platform::Host::HeadlessHost host(surface);
+    auto parsed = Platform::Host::ParseScript("wait 4.5\nscreenshot " + (folder / "tickets_04_composer.png").string() + "\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
+    std::ostringstream out;
+    ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+}

@@ -313,9 +313,12 @@ Platform::Tasks::Task<> AdminTicketMatchesContainer::SaveTicketAsync()
             co_return;
         }
     }
-    if (auto* editor = self->editorObject.Get()) editor->SetActive(false);
-    if (auto* list = self->previewObject.Get()) list->SetActive(true);
+    // The overlay goes first: the list side shows its own while it downloads the day's tickets again.
     AdminLoadingScreen::Instance()->DisableLoading();
+    auto* editor = self->editorObject.Get();
+    auto* list = self->previewObject.Get();
+    if (editor) editor->SetActive(false);
+    if (list) list->SetActive(true);
 }
 
 void AdminTicketMatchesContainer::VisitReferences(Platform::Engine::ReferenceVisitor& visitor)
