@@ -3,7 +3,9 @@
 #include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
+#include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
+#include "common/ui/snapshot/TextureSnapshotManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -380,6 +382,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.statistics = Pages::Custom::Stats::BuildStatsPage(pages, options.statsSource);
             continue;
         }
+        if (name == AdminPageName::Tickets) {
+            scene.tickets = Pages::Custom::Tickets::BuildTicketsPage(pages);
+            continue;
+        }
         if (name == AdminPageName::LiveMatches) {
             scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
             // The editor replaces the area's hint; it shows its own placeholder card while no match is open.
@@ -405,6 +411,9 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
 
     // Every page starts hidden; the navigation's start shows the default one once the main UI shows.
     for (auto& child : pages->children()) child->SetActive(false);
+
+    if (!Platform::Engine::FindObjectOfType<Common::TextureSnapshot::TextureSnapshotManager>(true))
+        Platform::Engine::GameObject::Create("Snapshots")->AddComponent<Common::TextureSnapshot::TextureSnapshotManager>();
 
     BuildLogin(scene.canvas, scene);
     BuildPopup(scene.canvas, scene);

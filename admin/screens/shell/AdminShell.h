@@ -8,7 +8,8 @@
 //   Canvas/Popup                 the confirmation pop-up over a dimmed window
 //   Canvas/Alerts                the toasts at the top right, one view per type
 //   Canvas/Loading               the busy overlay
-// The selector entry templates live under the inactive root "AdminTemplates".
+// The selector entry templates live under the inactive root "AdminTemplates"; the root "Snapshots" holds the
+// snapshot layer that writes exported images.
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
 // "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
@@ -18,6 +19,7 @@
 #include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 #include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
+#include "admin/screens/pages/tickets/AdminTicketsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminLoginPage.h"
@@ -49,6 +51,7 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
     Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
