@@ -1,7 +1,8 @@
 // The tickets page: the rows' outcome and tier table, the day's list (order, summary, placeholder), the search
 // and won-only filters, the delete paths, the force download, a download without a connection, the preview,
-// the PNG export through the snapshot layer, the link on the clipboard, the switch to the composer side, and
-// a scripted look at the page with screenshots. Tickets are stored through the admin controller on the cloud
+// the PNG export through the snapshot layer, the link on the clipboard, the preview's notification (stored,
+// then pushed), the switch to the composer side with its force download and free-only box, and a scripted
+// look at the page with screenshots. Tickets are stored through the admin controller on the cloud
 // stand-in of a temporary folder.
 
 #include "tests/admin/screens/AdminScreensTest.h"
@@ -528,6 +529,62 @@ TEST_F(TicketsPageTest, CopyingTheLinkPutsTheTicketsWebLinkOnTheClipboard)
     EXPECT_EQ(toast.description, url);
 }
 
+TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationFirstThenPushesItWithTheTicketsLink)
+{
+    // Each push, with the stored notifications' titles at the moment it went out.
+    struct Push {
+        std::string text;
+        std::vector<std::string> storedTitles;
+    };
+    std::vector<Push> pushes;
+    auto storedTitles = [] {
+        std::vector<std::string> titles;
+        auto read = AdminController::Instance()->GetNotificationsAsync(20, true);
+        if (!ZentorTests::PumpUntil([&] { return read.IsCompleted(); }, 60)) return titles;
+        auto result = read.GetResult();
+        if (result.IsFailure()) return titles;
+        for (const auto& notification : result.Value()) titles.push_back(notification->Title());
+        return titles;
+    };
+    int sink = Platform::Engine::Log::AddSink([&](const Platform::Engine::LogEntry& entry) {
+        if (entry.Message.starts_with("[SIMULATION] Push Notification Sent:")) pushes.push_back({ entry.Message, {} });
+    });
+    ShowPage();
+    Row("Goal Rush")->TriggerClickEvent();
+    auto* view = Preview();
+    EXPECT_EQ(view->notificationEditor->notificationTitle->text(), "🔥 Hot Picks!");
+    QuietToasts();
+
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    ASSERT_EQ(pushes.size(), 1u);
+    pushes[0].storedTitles = storedTitles();
+    EXPECT_EQ(pushes[0].storedTitles, std::vector<std::string> { "🔥 Hot Picks!" }) << "saved in the cloud";
+    EXPECT_NE(pushes[0].text.find("IsCloudSaved: True"), std::string::npos) << pushes[0].text;
+    EXPECT_NE(pushes[0].text.find("strategies/ticket-ads"), std::string::npos) << "the link opens the ticket";
+    EXPECT_EQ(ToastOf(AdminAlertType::Success).title, "Push notification sent!");
+
+    // Cloud saving off: pushed only, nothing more is stored.
+    view->notificationEditor->cloudSaving->TriggerClickEvent();
+    ASSERT_FALSE(view->notificationEditor->IsCloudSaved());
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_NE(pushes[1].text.find("IsCloudSaved: False"), std::string::npos) << pushes[1].text;
+    EXPECT_EQ(storedTitles().size(), 1u);
+
+    // Offline: neither stored nor pushed.
+    view->notificationEditor->cloudSaving->TriggerClickEvent();
+    Offline();
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "No connection!");
+    Platform::Http::Reachability::SetOverride(Platform::Http::NetworkReachability::ReachableViaLocalArea);
+    EXPECT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(storedTitles().size(), 1u);
+    Platform::Engine::Log::RemoveSink(sink);
+}
+
 TEST_F(TicketsPageTest, NewAndEditOpenTheComposerSideAndCloseReturnsToAFreshList)
 {
     ShowPage();
@@ -747,4 +804,51 @@ TEST_F(TicketComposerTest, EditingShowsTheTicketsTicksAndTheComposerWithASelecti
     ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
     std::ostringstream out;
     ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+}
+
+TEST_F(TicketComposerTest, ForceDownloadAsksWhileMatchesAreShownAndKeepsTheTicks)
+{
+    OpenNew();
+    MatchRow("m-1")->Predictions()[0]->TriggerClickEvent();
+    auto* before = MatchRow("m-1");
+    Composer()->forceDownload->TriggerClickEvent();
+    ASSERT_TRUE(scene.popups->IsShowing());
+    EXPECT_EQ(scene.popups->descriptionText->text(), "You will download all the matches again.");
+    scene.popups->confirmButton->TriggerClickEvent();
+    WaitForWork();
+    Frame(2);
+    ASSERT_NE(MatchRow("m-1"), nullptr);
+    EXPECT_NE(MatchRow("m-1"), before) << "the tree was built again";
+    EXPECT_TRUE(MatchRow("m-1")->Predictions()[0]->IsChecked()) << "the ticket's ticks survive the download";
+    EXPECT_FALSE(MatchRow("m-1")->Predictions()[1]->IsChecked());
+    EXPECT_EQ(Selection(), std::vector<std::string> { "m-1-a" });
+
+    // A day without matches: the button downloads without asking.
+    Composer()->datePicker->back.button->TriggerClickEvent();
+    Run(0.5);
+    WaitForWork();
+    ASSERT_TRUE(Composer()->Competitions().empty());
+    Composer()->forceDownload->TriggerClickEvent();
+    EXPECT_FALSE(scene.popups->IsShowing());
+    WaitForWork();
+}
+
+TEST_F(TicketComposerTest, FreeOnlyHidesTheLockedPredictionsUntilUnticked)
+{
+    OpenNew();
+    auto visible = [&](const std::string& match) {
+        std::vector<bool> shown;
+        for (auto& prediction : MatchRow(match)->Predictions()) shown.push_back(prediction->IsVisible());
+        return shown;
+    };
+    ASSERT_EQ(visible("m-1"), (std::vector<bool> { true, true }));
+    Composer()->freePredictionsOnly->TriggerClickEvent();
+    EXPECT_EQ(visible("m-1"), (std::vector<bool> { true, false })) << "the VIP pick is hidden";
+    EXPECT_EQ(visible("m-2"), (std::vector<bool> { true, false }));
+    // The box holds through a new download of the day.
+    Platform::Tasks::Forget(Composer()->FetchClientMatches(false));
+    WaitForWork();
+    EXPECT_EQ(visible("m-1"), (std::vector<bool> { true, false }));
+    Composer()->freePredictionsOnly->TriggerClickEvent();
+    EXPECT_EQ(visible("m-2"), (std::vector<bool> { true, true }));
 }

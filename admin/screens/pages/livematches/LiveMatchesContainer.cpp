@@ -1,6 +1,7 @@
 #include "admin/screens/pages/livematches/LiveMatchesContainer.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -28,7 +29,12 @@ void Alert(const BrimwoodFramework::Utility::Functional::Primitives::Error& erro
 
 void LiveMatchesContainer::OnEnable()
 {
+    // The editor's saves and deletes repaint the summary while the page is shown.
     editorEvents.Clear();
+    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchUpdated.Connect(
+        [this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchDeleted.Connect(
+        [this](const std::string& id) { OnMatchDeleted(id); }));
     if (isInitialised) FetchLiveMatches(false);
 }
 

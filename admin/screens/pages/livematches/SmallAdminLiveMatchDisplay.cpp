@@ -1,6 +1,7 @@
 #include "admin/screens/pages/livematches/SmallAdminLiveMatchDisplay.h"
 
 #include "admin/controller/dtos/PredictionAdminDto.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "framework/utility/rendering/OutcomeLight.h"
 
 #include <algorithm>
@@ -80,7 +81,12 @@ void SmallAdminLiveMatchDisplay::OnClickAction()
 void SmallAdminLiveMatchDisplay::OnEnable()
 {
     AdminMatchRowBase::OnEnable();
+    // A shown row follows the editor: a save shows the published predictions, a delete takes them away.
     editorEvents.Clear();
+    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchUpdated.Connect(
+        [this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchDeleted.Connect(
+        [this](const std::string& id) { OnMatchDeleted(id); }));
 }
 
 void SmallAdminLiveMatchDisplay::OnDisable()
