@@ -20,6 +20,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 
 namespace AdminApp::Pages::Custom::Tickets {
@@ -220,6 +221,9 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
     GameObject* previewCard = layout.editorArea;
     auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
     view->emptyData = layout.editorPlaceholder;
+    // The preview side holds tickets, not matches.
+    if (GameObject* headline = layout.editorPlaceholder->Find("Headline"))
+        headline->GetComponent<Platform::UI::Text>()->SetText("No ticket open");
 
     GameObject* previewTools = Layer(previewCard, "Tools");
     view->previewTools = previewTools;
