@@ -1,7 +1,9 @@
 #include "admin/screens/shell/AdminShell.h"
 
+#include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
+#include "common/ui/snapshot/TextureSnapshotManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -378,6 +380,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.statistics = Pages::Custom::Stats::BuildStatsPage(pages, options.statsSource);
             continue;
         }
+        if (name == AdminPageName::SocialMedia) {
+            scene.socialMedia = Pages::SocialMedia::BuildSocialMediaPage(pages);
+            continue;
+        }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));
         AddEmptyState(frame.content, PageIcon(name), std::string(PageCaption(name)) + " is on its way",
             "This page arrives with the next release of the admin app. Use the rail to reach the pages that are "
@@ -395,6 +401,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
     BuildPopup(scene.canvas, scene);
     BuildAlerts(scene.canvas, scene);
     BuildLoading(scene.canvas, scene);
+    // The exports render off-screen through the snapshot manager; one per scene.
+    if (!Platform::Engine::FindObjectOfType<Common::TextureSnapshot::TextureSnapshotManager>(true))
+        Platform::Engine::GameObject::Create("TextureSnapshotManager")
+            ->AddComponent<Common::TextureSnapshot::TextureSnapshotManager>();
     return scene;
 }
 

@@ -11,8 +11,10 @@
 // The selector entry templates live under the inactive root "AdminTemplates".
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
-// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
+// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on
+// (each page's layout file lists its own paths).
 
+#include "admin/screens/pages/socialmedia/SocialMediaPage.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -45,6 +47,7 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::SocialMedia::SocialMediaPage* socialMedia { nullptr };
 };
 
 struct AdminSceneOptions {
