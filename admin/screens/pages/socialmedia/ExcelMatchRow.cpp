@@ -20,8 +20,12 @@ void ExcelMatchRow::Initialise(const MatchAdminDto& match)
         flag->gameObject()->SetActive(hasFlag);
     }
     if (auto* text = competitionText.Get()) text->SetText(competition ? competition->Name() : std::string());
-    if (auto* icon = sportTypeImage.Get())
-        icon->SetSprite(Controller::AdminController::Instance()->SpriteBySportType(match.SportType()));
+    if (auto* icon = sportTypeImage.Get()) {
+        auto sprite = Controller::AdminController::Instance()->SpriteBySportType(match.SportType());
+        icon->SetSprite(sprite);
+        // No icon for the sport: an empty cell rather than a filled box.
+        icon->SetEnabled(bool(sprite));
+    }
     if (auto* text = matchesText.Get())
         text->SetText((match.TeamOne() ? match.TeamOne()->Name() : std::string()) + " - " +
             (match.TeamTwo() ? match.TeamTwo()->Name() : std::string()));

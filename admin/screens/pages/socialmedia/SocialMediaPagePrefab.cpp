@@ -40,6 +40,15 @@ constexpr float TablePadding = 40;
 
 // --- Shared pieces
 
+// A filled circle (the round sprite drawn whole, not nine-sliced as the theme's panels are).
+Platform::UI::Image* Circle(GameObject* parent, std::string name, ColorToken colour, float alpha = 1)
+{
+    auto* image = Theme::AddPanel(parent, std::move(name), colour, Theme::PillSprite);
+    image->SetType(Platform::UI::Image::Type::Simple);
+    image->SetColor(Theme::Colour(colour, alpha));
+    return image;
+}
+
 GameObject* Card(GameObject* parent, const std::string& name)
 {
     auto* card = Theme::AddPanel(parent, name, ColorToken::Surface, Theme::CardSprite);
@@ -319,18 +328,20 @@ ExcelMatchRow* RowTemplate(GameObject* templates)
     Stack(object, false, 24, { 36, 36, 20, 20 }, TextAnchor::MiddleLeft);
     auto* row = object->AddComponent<ExcelMatchRow>();
 
+    // The flag and the name side by side; a hidden flag leaves its room to the name.
     GameObject* competition = Cell(object, "Competition", 290, 64);
+    Stack(competition, false, 14, {}, TextAnchor::MiddleLeft);
+    competition->GetComponent<Platform::UI::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
     auto* flag = Theme::AddIcon(competition, "Flag", {}, ColorToken::ExportText, 36);
     flag->SetColor(Platform::Engine::Color::white);
-    Theme::Place(flag->gameObject(), { 0, 0.5f }, { 0, 0 }, { 40, 30 });
+    Theme::Prefer(flag->gameObject(), 40, 30);
     row->flagImage = flag;
     auto* name = ExportText(competition, "Name", "", 26, ColorToken::ExportText, FontStyle::Bold, TextAlignment::Left, true);
-    Theme::Fill(name->gameObject(), 54, 0, 0, 0);
-    name->SetOverflowMode(Platform::UI::TextOverflowMode::Ellipsis);
+    name->gameObject()->AddComponent<Platform::UI::LayoutElement>()->SetFlexibleWidth(1);
     row->competitionText = name;
 
     GameObject* match = Cell(object, "Match", 300, 64);
-    auto* badge = Theme::AddPanel(match, "Badge", ColorToken::ExportDivider, Theme::PillSprite);
+    auto* badge = Circle(match, "Badge", ColorToken::ExportDivider);
     Theme::Place(badge->gameObject(), { 0, 0.5f }, { 0, 0 }, { 44, 44 });
     auto* sport = Theme::AddIcon(badge->gameObject(), "Sport", {}, ColorToken::ExportText, 26);
     Theme::Place(sport->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 26, 26 });
@@ -379,10 +390,10 @@ GameObject* TeamSide(GameObject* card, const char* name, float x, float badgeSiz
 {
     GameObject* side = Platform::UI::CreateUIObject(name, card);
     Theme::Place(side, { x, 0.5f }, { 0, 0 }, { badgeSize + 80, badgeSize + 200 });
-    auto* ring = Theme::AddPanel(side, "Ring", ColorToken::Accent, Theme::PillSprite);
-    ring->SetColor(Theme::Colour(ColorToken::Accent, 0.35f));
+    RectTransform::Of(side)->SetPivot({ 0.5f, 0.5f });
+    auto* ring = Circle(side, "Ring", ColorToken::Accent, 0.35f);
     Theme::Place(ring->gameObject(), { 0.5f, 1 }, { 0, 0 }, { badgeSize + 16, badgeSize + 16 });
-    auto* badge = Theme::AddPanel(side, "Badge", ColorToken::ExportSurface, Theme::PillSprite);
+    auto* badge = Circle(side, "Badge", ColorToken::ExportSurface);
     Theme::Place(badge->gameObject(), { 0.5f, 1 }, { 0, -8 }, { badgeSize, badgeSize });
     auto* letters = ExportText(badge->gameObject(), "Initials", "", badgeSize * 0.34f, ColorToken::ExportText,
         FontStyle::Bold, TextAlignment::Center);
@@ -409,9 +420,8 @@ OneVsOneComposer* BuildMatchday(GameObject* parent, const char* name, Platform::
     const float unit = std::min(size.x, size.y);
 
     // A soft accent glow behind the mark and a band at the bottom.
-    auto* glow = Theme::AddPanel(card, "Glow", ColorToken::Accent, Theme::PillSprite);
-    glow->SetColor(Theme::Colour(ColorToken::Accent, 0.08f));
-    Theme::Place(glow->gameObject(), { 0.5f, 0.5f }, { 0, wide ? 0.0f : 20.0f }, { unit * 0.9f, unit * 0.9f });
+    auto* glow = Circle(card, "Glow", ColorToken::Accent, 0.07f);
+    Theme::Place(glow->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { unit * 0.8f, unit * 0.8f });
     auto* band = Theme::AddPanel(card, "Band", ColorToken::ExportSurface);
     Theme::Place(band->gameObject(), { 0.5f, 0 }, { 0, 0 }, { size.x, unit * 0.13f });
 
@@ -439,17 +449,19 @@ OneVsOneComposer* BuildMatchday(GameObject* parent, const char* name, Platform::
     composer->teamTwoImage = teamImage;
     composer->teamTwoInitials = initials;
     for (GameObject* side : { left, right })
-        RectTransform::Of(side)->SetAnchoredPosition({ 0, wide ? -unit * 0.04f : -unit * 0.02f });
+        RectTransform::Of(side)->SetAnchoredPosition({ 0, wide ? -unit * 0.06f : -unit * 0.05f });
 
-    auto* mark = Theme::AddPanel(card, "Versus", ColorToken::Accent, Theme::PillSprite);
-    Theme::Place(mark->gameObject(), { 0.5f, 0.5f }, { 0, wide ? unit * 0.06f : unit * 0.07f }, { unit * 0.15f, unit * 0.15f });
+    auto* mark = Circle(card, "Versus", ColorToken::Accent);
+    // Level with the badges' centres.
+    const float badgeCentre = (wide ? -unit * 0.06f : -unit * 0.05f) + (badgeSize + 200) / 2 - 8 - badgeSize / 2;
+    Theme::Place(mark->gameObject(), { 0.5f, 0.5f }, { 0, badgeCentre }, { unit * 0.15f, unit * 0.15f });
     auto* vs = ExportText(mark->gameObject(), "Text", "VS", unit * 0.055f, ColorToken::OnAccent, FontStyle::Bold,
         TextAlignment::Center);
     Theme::Fill(vs->gameObject());
 
-    auto* footer = ExportText(band->gameObject(), "Footer", "Free and VIP predictions in the Zentor app",
-        unit * 0.032f, ColorToken::ExportTextMuted, FontStyle::Normal, TextAlignment::Center);
-    Theme::Fill(footer->gameObject());
+    auto* footer = ExportText(band->gameObject(), "Footer", "Free and VIP predictions in the app",
+        unit * 0.03f, ColorToken::ExportTextMuted, FontStyle::Normal, TextAlignment::Right);
+    Theme::Fill(footer->gameObject(), 0, 0, 48, 0);
     auto* brand = ExportText(band->gameObject(), "Brand", "ZENTOR", unit * 0.032f, ColorToken::Accent, FontStyle::Bold,
         TextAlignment::Left);
     Theme::Fill(brand->gameObject(), 48, 0, 0, 0);
@@ -470,7 +482,7 @@ ExcelViewPage* BuildTableView(GameObject* content, GameObject* templates)
     GameObject* object = ViewObject(content, "Table");
     TreePanel panel = BuildTreePanel(object, templates, "TICK MATCHES AND PREDICTIONS FOR THE TABLE");
     Preview preview = BuildPreview(object, "Table preview",
-        "The ticked matches as the image will show them. Export all pages writes the whole day.");
+        "The ticked matches, as the image shows them.");
     auto* save = Shell::AddToolbarButton(preview.actions, "SaveTable", "Save table", "Document", false);
     auto* pages = Shell::AddToolbarButton(preview.actions, "ExportPages", "Export all pages", "AdminShare", true);
 
@@ -510,7 +522,7 @@ OneVsOneViewPage* BuildOneVsOneView(GameObject* content, GameObject* templates)
     GameObject* object = ViewObject(content, "OneVsOne");
     TreePanel panel = BuildTreePanel(object, templates, "TICK ONE MATCH FOR THE IMAGE");
     Preview preview = BuildPreview(object, "One versus one",
-        "The selected match in the post template. The image is saved at full size.");
+        "The ticked match in the post template.");
     auto* save = Shell::AddToolbarButton(preview.actions, "SaveImage", "Save image", "AdminShare", true);
     preview.stage->AddComponent<Platform::UI::RectMask2D>();
     const float stageHeight = ContentHeight - PreviewHeaderHeight - 32;
