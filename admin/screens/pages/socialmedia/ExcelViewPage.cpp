@@ -270,7 +270,8 @@ Platform::Engine::Routine ExcelViewPage::SmartExcelSaveRoutine()
                 FinishExport();
                 co_return;
             }
-            lastExport.push_back({ path, pages[page].size() });
+            lastExport.push_back(
+                { path, excelDisplayTransform->gameObject()->GetComponentsInChildren<ExcelMatchRow>(true).size() });
         }
     }
 

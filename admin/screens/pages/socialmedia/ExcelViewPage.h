@@ -72,6 +72,7 @@ public:
     bool IsExporting() const { return exportRoutine.IsRunning(); }
     struct ExportedImage {
         std::string path;
+        // The rows the captured table held.
         std::size_t rows { 0 };
     };
     // The files the last paged export wrote, in order.

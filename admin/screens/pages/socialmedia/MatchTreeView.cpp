@@ -1,21 +1,21 @@
 #include "admin/screens/pages/socialmedia/MatchTreeView.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/controller/dtos/CompetitionAdminDto.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminPopupsManager.h"
 #include "platform/engine/Log.h"
 
-#if __has_include("admin/screens/display/hierarchy/AdminHierarchyCompetitionDisplay.h")
 #include "admin/screens/display/hierarchy/AdminHierarchyCompetitionDisplay.h"
 #include "admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h"
-#define ZENTOR_HAS_HIERARCHY_TREE 1
-#endif
 
 namespace AdminApp::Pages::SocialMedia {
 
 using Controller::Dtos::MatchAdminDto;
+using Display::Hierarchy::AdminHierarchyCompetitionDisplay;
+using Display::Hierarchy::AdminHierarchyMatchDisplay;
 using Controller::Dtos::MatchAdminDtoRef;
 using Platform::Engine::GameObject;
 using Platform::Engine::Ref;
@@ -52,14 +52,10 @@ void MatchTreeView::Start()
 
 void MatchTreeView::OnEnable()
 {
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
-    using Display::Hierarchy::AdminHierarchyCompetitionDisplay;
-    using Display::Hierarchy::AdminHierarchyMatchDisplay;
     matchConnection = AdminHierarchyMatchDisplay::OnMatchedUpdated.Connect(
         [this](const auto& match, bool added) { OnMatchUpdated(match, added); });
     matchesConnection = AdminHierarchyCompetitionDisplay::OnMatchesUpdated.Connect(
         [this](const auto& matches, bool added) { OnMatchesUpdated(matches, added); });
-#endif
     if (!isInitialised) return;
     Platform::Tasks::Forget(FetchClientMatches(false));
     OnShownAgain();
@@ -157,6 +153,7 @@ void MatchTreeView::DestroyNodes()
     for (auto& block : _competitionBlocks)
         if (auto* object = block.Get()) Platform::Engine::Object::Destroy(object);
     _competitionBlocks.clear();
+    _displayedCompetitions.clear();
 }
 
 void MatchTreeView::BuildNodes(const MatchList& matches)
@@ -164,46 +161,34 @@ void MatchTreeView::BuildNodes(const MatchList& matches)
     GameObject* templateBlock = competitionComposer.Get();
     Platform::UI::RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!templateBlock || !content) return;
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
-    auto selection = SelectionEntries();
+    const auto selection = SelectionEntries();
     for (auto& group : MatchAdminDto::GroupByCompetition(matches)) {
         GameObject* block = GameObject::Instantiate(*templateBlock, content->gameObject());
+        if (group.front()->Competition()) block->SetName(group.front()->Competition()->Name());
         block->SetActive(true);
-        auto* node = block->GetComponentInChildren<Display::Hierarchy::AdminHierarchyCompetitionDisplay>(true);
+        auto* node = block->GetComponentInChildren<AdminHierarchyCompetitionDisplay>(true);
         if (!node) {
             Platform::Engine::Log::Error("The competition node template holds no competition row.");
             Platform::Engine::Object::Destroy(block);
             continue;
         }
-        node->Initialise(group, selection);
+        node->Initialise(group, selection ? &*selection : nullptr);
         _competitionBlocks.emplace_back(block);
+        _displayedCompetitions.emplace_back(node);
     }
-#else
-    (void)matches;
-#endif
 }
 
 void MatchTreeView::FilterBySearchTerms(const std::string& text)
 {
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
-    for (auto* block : CompetitionBlocks())
-        if (auto* node = block->GetComponentInChildren<Display::Hierarchy::AdminHierarchyCompetitionDisplay>(true))
-            node->FilterByString(text);
-#else
-    (void)text;
-#endif
+    for (auto& node : _displayedCompetitions)
+        if (auto* row = node.Get()) row->FilterByString(text);
 }
 
 void MatchTreeView::FilterByFreePredictionsOnly()
 {
     const bool freeOnly = freePredictionsOnly && freePredictionsOnly->IsChecked();
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
-    for (auto* block : CompetitionBlocks())
-        if (auto* node = block->GetComponentInChildren<Display::Hierarchy::AdminHierarchyCompetitionDisplay>(true))
-            node->FilterByFreePredictionsOnly(freeOnly);
-#else
-    (void)freeOnly;
-#endif
+    for (auto& node : _displayedCompetitions)
+        if (auto* row = node.Get()) row->FilterByFreePredictionsOnly(freeOnly);
 }
 
 void MatchTreeView::VisitReferences(Platform::Engine::ReferenceVisitor& visitor)

@@ -21,6 +21,7 @@
 
 #include "admin/controller/dtos/HierarchyMatchAdminDto.h"
 #include "admin/controller/dtos/MatchAdminDto.h"
+#include "admin/screens/display/hierarchy/AdminHierarchyCompetitionDisplay.h"
 #include "common/ui/buttons/CustomButton.h"
 #include "common/ui/buttons/InteractableCheckbox.h"
 #include "common/ui/datepicker/DatePickerOrchestrator.h"
@@ -70,6 +71,12 @@ public:
     bool HasNodes() const;
     // The competition nodes' block objects, in order.
     std::vector<Platform::Engine::GameObject*> CompetitionBlocks() const;
+    // The competition nodes, in order.
+    const std::vector<Platform::Engine::Ref<Display::Hierarchy::AdminHierarchyCompetitionDisplay>>&
+    DisplayedCompetitions() const
+    {
+        return _displayedCompetitions;
+    }
 
     // The tree's reports: a match row ticked or unticked (the match as the row reports it) and a whole
     // competition ticked or unticked.
@@ -102,6 +109,7 @@ private:
 
     bool isInitialised { false };
     std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>> _competitionBlocks;
+    std::vector<Platform::Engine::Ref<Display::Hierarchy::AdminHierarchyCompetitionDisplay>> _displayedCompetitions;
     Platform::Engine::Connection matchConnection;
     Platform::Engine::Connection matchesConnection;
 };

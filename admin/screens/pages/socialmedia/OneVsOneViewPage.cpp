@@ -5,10 +5,7 @@
 #include "common/ui/snapshot/TextureSnapshotManager.h"
 #include "platform/engine/Log.h"
 
-#if __has_include("admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h")
 #include "admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h"
-#define ZENTOR_HAS_HIERARCHY_TREE 1
-#endif
 
 namespace AdminApp::Pages::SocialMedia {
 
@@ -30,11 +27,9 @@ void OneVsOneViewPage::OnShownAgain() { _selectedMatch = nullptr; }
 void OneVsOneViewPage::OnTreeBuilt()
 {
     _displayedMatches.clear();
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
     for (auto* block : CompetitionBlocks())
         for (auto* row : block->GetComponentsInChildren<Display::Hierarchy::AdminHierarchyMatchDisplay>(true))
             _displayedMatches.emplace_back(row);
-#endif
 }
 
 void OneVsOneViewPage::Select(const MatchAdminDtoRef& match)
@@ -61,16 +56,14 @@ void OneVsOneViewPage::OnMatchesUpdated(const MatchList& matches, bool added)
 void OneVsOneViewPage::KeepOneSelection()
 {
     if (!_selectedMatch) return;
-#ifdef ZENTOR_HAS_HIERARCHY_TREE
     // The clicks report removals, which OnMatchUpdated ignores; the list is copied since they run now.
     auto rows = _displayedMatches;
     for (auto& entry : rows) {
-        auto* row = dynamic_cast<Display::Hierarchy::AdminHierarchyMatchDisplay*>(entry.Get());
+        auto* row = entry.Get();
         if (!row || !row->IsChecked()) continue;
         const auto& data = row->OriginalData();
         if (data && data->Id() != _selectedMatch->Id()) row->TriggerClickEvent();
     }
-#endif
 }
 
 std::string OneVsOneViewPage::SaveImage()

@@ -12,6 +12,7 @@
 // template object, whatever is selected; nothing happens when there is no template or none is active. A
 // successful save shows no message; a failed one shows its error as a warning.
 
+#include "admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h"
 #include "admin/screens/pages/socialmedia/MatchTreeView.h"
 #include "admin/screens/pages/socialmedia/OneVsOneComposer.h"
 
@@ -49,8 +50,8 @@ private:
 
     Controller::Dtos::MatchAdminDtoRef _selectedMatch;
     std::vector<Platform::Engine::Ref<OneVsOneComposer>> _imageComposers;
-    // Every match row of the tree, inactive ones included (the tree's match rows, as objects).
-    std::vector<Platform::Engine::Ref<Platform::Engine::Component>> _displayedMatches;
+    // Every match row of the tree, inactive ones included.
+    std::vector<Platform::Engine::Ref<Display::Hierarchy::AdminHierarchyMatchDisplay>> _displayedMatches;
 };
 
 } // namespace AdminApp::Pages::SocialMedia

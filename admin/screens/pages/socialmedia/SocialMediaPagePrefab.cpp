@@ -3,6 +3,7 @@
 
 #include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 
+#include "admin/screens/display/hierarchy/HierarchyPrefabs.h"
 #include "admin/screens/shell/AdminShell.h"
 #include "admin/screens/theme/AdminTheme.h"
 #include "common/ui/buttons/CheckBox.h"
@@ -208,23 +209,10 @@ TreePanel BuildTreePanel(GameObject* view, GameObject* templates, const std::str
     auto* divider = Theme::AddPanel(card, "Divider", ColorToken::Divider);
     Theme::Place(divider->gameObject(), { 0.5f, 1 }, { 0, -274 }, { PickerWidth, 2 });
 
-    auto* listHit = Theme::AddPanel(card, "Tree", ColorToken::Surface, {}, true);
-    listHit->SetColor(Theme::Colour(ColorToken::Surface, 0));
-    GameObject* list = listHit->gameObject();
-    Theme::Fill(list, 8, 278, 8, 12);
-    list->AddComponent<Platform::UI::RectMask2D>();
-    panel.scroll = list->AddComponent<Platform::UI::ScrollRect>();
-    panel.scroll->SetHorizontal(false);
-    GameObject* content = Platform::UI::CreateUIObject("Content", list);
-    auto* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
-    contentRect->SetPivot({ 0.5f, 1 });
-    contentRect->SetSizeDelta({ 0, 0 });
-    Stack(content, true, 4, { 12, 12, 8, 24 });
-    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
-        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
-    panel.scroll->SetContent(contentRect);
-    panel.scroll->SetViewport(RectTransform::Of(list));
+    GameObject* area = Platform::UI::CreateUIObject("TreeArea", card);
+    Theme::Fill(area, 16, 286, 16, 16);
+    GameObject* content = Display::Hierarchy::MakeHierarchyList(area, "Tree");
+    panel.scroll = content->parent()->parent()->GetComponent<Platform::UI::ScrollRect>();
     return panel;
 }
 
@@ -235,6 +223,7 @@ void Bind(MatchTreeView& view, const TreePanel& panel)
     view.freePredictionsOnly = panel.freeOnly;
     view.forceDownload = panel.forceDownload;
     view.scroll = panel.scroll;
+    view.competitionComposer = Display::Hierarchy::HierarchyCompetitionTemplate();
 }
 
 // The preview column: a header (title, one muted line, the actions row) over a sunken stage.
