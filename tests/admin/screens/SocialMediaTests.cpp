@@ -378,55 +378,6 @@ TEST_F(SocialMediaTest, TheOneVersusOneSaveWritesTheFirstActiveTemplateAtFullSiz
     EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "SaveObjectAsImage had an exception.");
 }
 
-TEST_F(SocialMediaTest, TheScriptedLookAtBothViewsAndTheExportedImages)
-{
-    auto* controller = AdminApp::Controller::AdminController::Instance();
-    for (auto sport : BrimwoodFramework::Utility::EnumValues<SportType>())
-        controller->iconsBySportType.emplace_back(
-            sport, Platform::UI::Sprites::Get(BrimwoodFramework::Utility::EnumToString(sport)));
-    const fs::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
-    fs::create_directories(folder);
-    Platform::Host::UiSurface surface;
-    Platform::Host::HeadlessHost host(surface);
-    auto run = [&](const std::string& script) {
-        auto parsed = Platform::Host::ParseScript(script);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
-        std::ostringstream out;
-        ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
-    };
-    auto shot = [&](const char* name) { return "screenshot " + (folder / name).string() + "\n"; };
-
-    run("tap Canvas/Main/Rail/Entries/Social media\n");
-    WaitForFetch();
-    excel->OnMatchesUpdated(
-        { Match("derby", SportType::Football, "Premier League", 18,
-              { { "Home win", LockingType::Free, WinStatus::Win }, { "Both teams to score" } }, "Arsenal",
-              "Manchester United", Platform::UI::Sprites::Get("Europe")),
-            Match("clasico", SportType::Football, "LaLiga", 21,
-                { { "Over 2.5 goals", LockingType::Free, WinStatus::Loss } }, "Real Madrid", "Barcelona"),
-            Match("final", SportType::Tennis, "ATP Miami", 19, { { "Sinner in straight sets" } }, "Jannik Sinner",
-                "Carlos Alcaraz"),
-            Match("euro", SportType::Basketball, "EuroLeague", 20,
-                { { "Over 160.5 points", LockingType::LockedWithVip } }, "Olympiacos", "Real Madrid") },
-        true);
-    run("wait 4\n" + shot("social_01_table_view.png"));
-    excel->saveExcelImage->TriggerClickEvent();
-    auto tables = Files(LocalMemoryUtils::LocalExcelImagesFolder());
-    ASSERT_EQ(tables.size(), 1u);
-    fs::copy_file(tables[0], folder / "social_02_table_image.png", fs::copy_options::overwrite_existing);
-
-    run("tap Canvas/Main/Pages/Social media/Toolbar/Actions/Views/OneVsOne\n");
-    WaitForFetch();
-    auto match = Match("derby", SportType::Football, "Premier League", 18, { { "Home win" } }, "Arsenal",
-        "Manchester United");
-    match->TeamOne()->SetTeamIcon(Platform::UI::Sprites::Get("Shield"));
-    single->OnMatchUpdated(match, true);
-    run("wait 4\n" + shot("social_03_one_vs_one_view.png"));
-    std::string saved = single->SaveImage();
-    ASSERT_FALSE(saved.empty());
-    fs::copy_file(saved, folder / "social_04_one_vs_one_image.png", fs::copy_options::overwrite_existing);
-}
-
 // With the day's matches published ------------------------------------------------------------------------------
 
 namespace {
@@ -570,3 +521,61 @@ TEST_F(PublishedDayTest, OneVersusOneKeepsOneMatchTickedAndShowsIt)
         for (auto& row : node->Matches()) ticked += row->IsChecked() ? 1 : 0;
     EXPECT_EQ(ticked, 1);
 }
+
+TEST_F(PublishedDayTest, TheScriptedLookAtBothViewsAndTheExportedImages)
+{
+    auto* controller = AdminApp::Controller::AdminController::Instance();
+    for (auto sport : BrimwoodFramework::Utility::EnumValues<SportType>())
+        controller->iconsBySportType.emplace_back(
+            sport, Platform::UI::Sprites::Get(BrimwoodFramework::Utility::EnumToString(sport)));
+    const fs::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
+    fs::create_directories(folder);
+    Platform::Host::UiSurface surface;
+    Platform::Host::HeadlessHost host(surface);
+    auto run = [&](const std::string& script) {
+        auto parsed = Platform::Host::ParseScript(script);
+        ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
+        std::ostringstream out;
+        ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+    };
+    auto shot = [&](const char* name) { return "screenshot " + (folder / name).string() + "\n"; };
+
+    const std::vector<MatchAdminDtoRef> day {
+        Match("derby", SportType::Football, "Premier League", 18,
+              { { "Home win", LockingType::Free, WinStatus::Win }, { "Both teams to score" } }, "Arsenal",
+              "Manchester United", Platform::UI::Sprites::Get("Europe")),
+            Match("clasico", SportType::Football, "LaLiga", 21,
+                { { "Over 2.5 goals", LockingType::Free, WinStatus::Loss } }, "Real Madrid", "Barcelona"),
+            Match("final", SportType::Tennis, "ATP Miami", 19, { { "Sinner in straight sets" } }, "Jannik Sinner",
+                "Carlos Alcaraz"),
+            Match("euro", SportType::Basketball, "EuroLeague", 20,
+                { { "Over 160.5 points", LockingType::LockedWithVip } }, "Olympiacos", "Real Madrid"),
+    };
+    Publish(day);
+    run("tap Canvas/Main/Rail/Entries/Social media\n");
+    WaitForFetch();
+    Tap(TreePath("Table") + "Premier League/Competition");
+    Tap(TreePath("Table") + "LaLiga/Competition");
+    Tap(TreePath("Table") + "ATP Miami/Competition");
+    // Below the fold of the list: ticked from code, as a tap after scrolling would.
+    excel->DisplayedCompetitions().back()->TriggerClickEvent();
+    run("wait 5\n" + shot("social_01_table_view.png"));
+    excel->saveExcelImage->TriggerClickEvent();
+    auto tables = Files(LocalMemoryUtils::LocalExcelImagesFolder());
+    ASSERT_EQ(tables.size(), 1u);
+    fs::copy_file(tables[0], folder / "social_02_table_image.png", fs::copy_options::overwrite_existing);
+
+    run("tap Canvas/Main/Pages/Social media/Toolbar/Actions/Views/OneVsOne\n");
+    WaitForFetch();
+    Tap(TreePath("OneVsOne") + "Premier League/Arsenal-Manchester United/Arsenal-Manchester United");
+    ASSERT_TRUE(single->SelectedMatch());
+    // A logo on one side, the initials on the other.
+    auto match = single->SelectedMatch()->Clone();
+    match->TeamOne()->SetTeamIcon(Platform::UI::Sprites::Get("Shield"));
+    for (auto& composer : single->ImageComposers()) composer->Initialise(*match);
+    run("wait 5\n" + shot("social_03_one_vs_one_view.png"));
+    std::string saved = single->SaveImage();
+    ASSERT_FALSE(saved.empty());
+    fs::copy_file(saved, folder / "social_04_one_vs_one_image.png", fs::copy_options::overwrite_existing);
+}
+
