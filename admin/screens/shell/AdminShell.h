@@ -15,6 +15,8 @@
 // (each page's layout file lists its own paths).
 
 #include "admin/screens/pages/socialmedia/SocialMediaPage.h"
+#include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
+#include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -48,6 +50,8 @@ struct AdminScene {
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::SocialMedia::SocialMediaPage* socialMedia { nullptr };
+    Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
+    Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
 };
 
 struct AdminSceneOptions {
