@@ -1,7 +1,7 @@
 #include "admin/screens/shell/AdminShell.h"
 
 #include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
-
+#include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
 #include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
@@ -386,6 +386,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.tickets = Pages::Custom::Tickets::BuildTicketsPage(pages);
             continue;
         }
+        if (name == AdminPageName::SocialMedia) {
+            scene.socialMedia = Pages::SocialMedia::BuildSocialMediaPage(pages);
+            continue;
+        }
         if (name == AdminPageName::LiveMatches) {
             scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
             // The editor replaces the area's hint; it shows its own placeholder card while no match is open.
@@ -412,6 +416,7 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
     // Every page starts hidden; the navigation's start shows the default one once the main UI shows.
     for (auto& child : pages->children()) child->SetActive(false);
 
+    // The exports render off-screen through the snapshot layer; one per scene.
     if (!Platform::Engine::FindObjectOfType<Common::TextureSnapshot::TextureSnapshotManager>(true))
         Platform::Engine::GameObject::Create("Snapshots")->AddComponent<Common::TextureSnapshot::TextureSnapshotManager>();
 

@@ -12,12 +12,14 @@
 // snapshot layer that writes exported images.
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
-// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
+// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on
+// (each page's layout file lists its own paths).
 
 #include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
 #include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 #include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
+#include "admin/screens/pages/socialmedia/SocialMediaPage.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/pages/tickets/AdminTicketsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
@@ -52,6 +54,7 @@ struct AdminScene {
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
+    Pages::SocialMedia::SocialMediaPage* socialMedia { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
     Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };

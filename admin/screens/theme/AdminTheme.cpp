@@ -27,7 +27,7 @@ struct ColourEntry {
 
 // The token table. The tier and outcome colours are the fixed colours of the predictions; the rest is the
 // light palette, where muted text still reads at 4.5:1 on the surface and the rail is a deep ink blue.
-constexpr std::array<ColourEntry, 15> Colours { {
+constexpr std::array<ColourEntry, 20> Colours { {
     { ColorToken::Background, Color::FromBytes(0xF5, 0xF7, 0xFB) },
     { ColorToken::Surface, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::SurfaceSunken, Color::FromBytes(0xEE, 0xF1, 0xF7) },
@@ -43,6 +43,11 @@ constexpr std::array<ColourEntry, 15> Colours { {
     { ColorToken::Rail, Color::FromBytes(0x16, 0x1B, 0x26) },
     { ColorToken::OnRail, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::OnRailMuted, Color::FromBytes(0xA4, 0xAD, 0xC0) },
+    { ColorToken::ExportBackground, Color::FromBytes(0x0D, 0x13, 0x21) },
+    { ColorToken::ExportSurface, Color::FromBytes(0x15, 0x1D, 0x2E) },
+    { ColorToken::ExportDivider, Color::FromBytes(0x24, 0x30, 0x4A) },
+    { ColorToken::ExportText, Color::FromBytes(0xF4, 0xF6, 0xFB) },
+    { ColorToken::ExportTextMuted, Color::FromBytes(0x8E, 0x9A, 0xB5) },
 } };
 
 } // namespace

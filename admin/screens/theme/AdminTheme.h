@@ -40,6 +40,12 @@ enum class ColorToken {
     Rail, // the navigation rail
     OnRail, // text and icons on the rail
     OnRailMuted, // unselected entries on the rail
+    // The exported social-media images, in the client's dark colours so posts look like the app.
+    ExportBackground, // the image's ground
+    ExportSurface, // cards and bands on it
+    ExportDivider, // lines between table rows
+    ExportText, // primary text on the image
+    ExportTextMuted, // captions on the image
 };
 
 Platform::Engine::Color Colour(ColorToken token);
