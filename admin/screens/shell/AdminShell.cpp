@@ -345,7 +345,7 @@ Common::Buttons::CustomButton* AddToolbarButton(
 {
     GameObject* object = Theme::MakeButtonObject(actions, name, caption,
         primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
-    float width = 40 + 9.5f * float(caption.size()) + (icon.empty() ? 0 : 32);
+    float width = 40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32);
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     if (!icon.empty()) {
         auto* picture =
@@ -376,6 +376,11 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
     for (AdminPageName name : RailPages) {
         if (name == AdminPageName::Statistics) {
             scene.statistics = Pages::Custom::Stats::BuildStatsPage(pages, options.statsSource);
+            continue;
+        }
+        if (name == AdminPageName::Notifications) {
+            scene.notifications =
+                Pages::Custom::Notifications::BuildNotificationsPage(pages, options.notificationsSource);
             continue;
         }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));

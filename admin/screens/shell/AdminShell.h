@@ -11,8 +11,10 @@
 // The selector entry templates live under the inactive root "AdminTemplates".
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
-// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
+// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on (each
+// page's prefab header lists its own).
 
+#include "admin/screens/pages/notifications/NotificationsPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -45,12 +47,15 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::Custom::Notifications::AdminNotificationsPage* notifications { nullptr };
 };
 
 struct AdminSceneOptions {
     AdminPageName defaultPage { AdminPageName::LiveMatches };
     // Where the statistics page reads; the admin controller when null.
     Pages::Custom::Stats::IAdminStatsSource* statsSource { nullptr };
+    // Where the notifications page reads, stores and pushes; the admin controller when null.
+    Pages::Custom::Notifications::IAdminNotificationsSource* notificationsSource { nullptr };
 };
 
 // Builds the whole scene into the active scene; the program sets the screen's size (1920 x 1080 by default).
