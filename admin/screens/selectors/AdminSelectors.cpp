@@ -2,9 +2,9 @@
 
 #include "admin/controller/AdminController.h"
 #include "admin/controller/utils/AdminCountriesData.h"
-#include "admin/screens/filtering/SearchTerms.h"
 #include "common/database/utility/RegionsData.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -335,7 +335,7 @@ void CountryAdminSelector::Select(const std::string& code, const std::string& na
 
 bool CountryAdminSelector::Matches(std::string_view code, std::string_view name, std::string_view text)
 {
-    return Filtering::MatchesEveryTerm(text, { code, name });
+    return BrimwoodFramework::Utility::Text::CultureText::MatchesEveryWord(text, { code, name });
 }
 
 void CountryAdminSelector::FilterBySearchTerms(const std::string& text)

@@ -25,4 +25,5 @@ std::vector<SpriteEnumData<Common::Dtos::LockingType>> TierSpriteList();
 
 RegionAdminSelector* MakeRegionAdminSelector(Platform::Engine::GameObject* parent, const std::string& name);
 
+
 } // namespace AdminApp::Selectors

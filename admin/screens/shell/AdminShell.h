@@ -14,6 +14,8 @@
 // "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on (each
 // page's prefab header lists its own).
 
+#include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
+#include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
 #include "admin/screens/pages/notifications/NotificationsPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
@@ -48,6 +50,8 @@ struct AdminScene {
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::Custom::Notifications::AdminNotificationsPage* notifications { nullptr };
+    Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
+    Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
 };
 
 struct AdminSceneOptions {

@@ -89,11 +89,10 @@ protected:
         for (auto& notification : seeded) Await(RecordingSource::inner().AddOrUpdateNotificationAsync(notification));
 
         AdminApp::Shell::AdminSceneOptions options;
+        // The page opens first, so no other page's start runs beside it.
+        options.defaultPage = AdminPageName::Notifications;
         options.notificationsSource = &source;
         Build(options);
-        scene.login->gameObject()->SetActive(false);
-        scene.mainUI->SetActive(true);
-        Frame(2);
     }
 
     template <class Task>
@@ -114,10 +113,12 @@ protected:
         ASSERT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
         Frame();
     }
-    // Shows the page; the first showing waits for the start (clean-up and first download).
+    // Opens the main UI as a sign-in does and waits until the page, the first one shown, has started (clean-up
+    // and first download).
     void ShowPage()
     {
-        scene.navigation->OpenPage(AdminPageName::Notifications);
+        scene.login->gameObject()->SetActive(false);
+        scene.mainUI->SetActive(true);
         Frame(2);
         ASSERT_TRUE(Pump([&] { return List()->isInitialised && !scene.loading->IsLoading(); }));
         Frame();
@@ -583,6 +584,7 @@ TEST_F(NotificationsPageTest, TheScriptedLookAtThePage)
     auto run = [](const std::string& script) { RunScript(script); };
     auto shot = [](const char* name) { return Screenshot(name); };
 
+    ShowPage();
     run("tap Canvas/Main/Rail/Entries/Notifications\n");
     Settle();
     ASSERT_TRUE(Pump([&] { return List()->isInitialised && !scene.loading->IsLoading(); }));

@@ -2,8 +2,8 @@
 
 #include "admin/controller/dtos/CompetitionAdminDto.h"
 #include "admin/controller/dtos/TeamAdminDto.h"
-#include "admin/screens/filtering/SearchTerms.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/text/CultureText.h"
 
 namespace AdminApp::Display::Hierarchy {
 
@@ -83,7 +83,7 @@ bool AdminHierarchyPredictionDisplay::MatchesSearch(
     texts.push_back(prediction.Text());
     const std::string tier = BrimwoodFramework::Utility::EnumToString(prediction.LockingType());
     texts.push_back(tier);
-    return Filtering::MatchesEveryTerm(text, texts);
+    return BrimwoodFramework::Utility::Text::CultureText::MatchesEveryWord(text, texts);
 }
 
 void AdminHierarchyPredictionDisplay::FilterByString(std::string_view text)

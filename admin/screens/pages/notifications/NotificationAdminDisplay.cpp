@@ -1,11 +1,11 @@
 #include "admin/screens/pages/notifications/NotificationAdminDisplay.h"
 
-#include "admin/screens/filtering/SearchTerms.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminPopupsManager.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/GameObject.h"
 
 namespace AdminApp::Pages::Custom::Notifications {
@@ -98,7 +98,7 @@ bool NotificationAdminDisplay::Matches(const Controller::Dtos::NotificationAdmin
     const std::string audience = BrimwoodFramework::Utility::EnumToString(notification.Audience());
     std::vector<std::string_view> texts { notification.Title(), notification.Message(), audience };
     for (const std::string& url : notification.UrlPayloads()) texts.push_back(url);
-    return Filtering::MatchesEveryTerm(text, texts);
+    return BrimwoodFramework::Utility::Text::CultureText::MatchesEveryWord(text, texts);
 }
 
 void NotificationAdminDisplay::FilterByString(std::string_view text)
