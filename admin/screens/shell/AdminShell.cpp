@@ -349,7 +349,7 @@ Common::Buttons::CustomButton* AddToolbarButton(
 {
     GameObject* object = Theme::MakeButtonObject(actions, name, caption,
         primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
-    float width = 40 + 9.5f * float(caption.size()) + (icon.empty() ? 0 : 32);
+    float width = 40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32);
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     if (!icon.empty()) {
         auto* picture =
@@ -388,6 +388,11 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
         }
         if (name == AdminPageName::SocialMedia) {
             scene.socialMedia = Pages::SocialMedia::BuildSocialMediaPage(pages);
+            continue;
+        }
+        if (name == AdminPageName::Notifications) {
+            scene.notifications =
+                Pages::Custom::Notifications::BuildNotificationsPage(pages, options.notificationsSource);
             continue;
         }
         if (name == AdminPageName::LiveMatches) {

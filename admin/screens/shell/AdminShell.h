@@ -19,6 +19,7 @@
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
 #include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 #include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
+#include "admin/screens/pages/notifications/NotificationsPagePrefab.h"
 #include "admin/screens/pages/socialmedia/SocialMediaPage.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/pages/tickets/AdminTicketsPage.h"
@@ -55,6 +56,7 @@ struct AdminScene {
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
     Pages::SocialMedia::SocialMediaPage* socialMedia { nullptr };
+    Pages::Custom::Notifications::AdminNotificationsPage* notifications { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
     Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
@@ -65,6 +67,8 @@ struct AdminSceneOptions {
     AdminPageName defaultPage { AdminPageName::LiveMatches };
     // Where the statistics page reads; the admin controller when null.
     Pages::Custom::Stats::IAdminStatsSource* statsSource { nullptr };
+    // Where the notifications page reads, stores and pushes; the admin controller when null.
+    Pages::Custom::Notifications::IAdminNotificationsSource* notificationsSource { nullptr };
 };
 
 // Builds the whole scene into the active scene; the program sets the screen's size (1920 x 1080 by default).

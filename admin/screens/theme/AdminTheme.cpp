@@ -3,10 +3,14 @@
 #include "common/ui/buttons/CheckBox.h"
 #include "common/ui/buttons/CustomButton.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIObject.h"
 
 #include <array>
@@ -196,6 +200,36 @@ Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, st
     field->SetCaretColor(Colour(ColorToken::Text));
     if (password) field->SetContentType(Platform::UI::InputField::ContentType::Password);
     return field;
+}
+
+GameObject* AddScrollList(
+    GameObject* parent, std::string name, Platform::UI::RectOffset padding, float spacing, Platform::UI::ScrollRect** scroll)
+{
+    GameObject* view = Platform::UI::CreateUIObject(std::move(name), parent);
+    Fill(view);
+    GameObject* viewport = Platform::UI::CreateUIObject("Viewport", view);
+    Fill(viewport);
+    viewport->AddComponent<Platform::UI::RectMask2D>();
+    GameObject* content = Platform::UI::CreateUIObject("Content", viewport);
+    auto* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
+    contentRect->SetPivot({ 0.5f, 1 });
+    contentRect->SetSizeDelta({ 0, 0 });
+    auto* layout = content->AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetPadding(padding);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
+        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scrollRect = view->AddComponent<Platform::UI::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetViewport(RectTransform::Of(viewport));
+    scrollRect->SetContent(contentRect);
+    if (scroll) *scroll = scrollRect;
+    return content;
 }
 
 GameObject* TemplatesRoot()
