@@ -349,7 +349,17 @@ Platform::UI::ScrollRect* OpenDayOfThreeHundred(std::string& problem)
         problem = "the matches page did not show the day's " + std::to_string(blocks) + " competitions";
         return nullptr;
     }
-    Engine::RunFor(1);
+    // Settled: the page's loads have ended and a second of frames has drawn nothing.
+    int quiet = 0;
+    for (int frame = 0; frame < 60 * 30 && quiet < 60; ++frame) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Engine::Step(1.0 / 60.0);
+        quiet = Platform::UI::UIRenderer::RenderIfNeeded() ? 0 : quiet + 1;
+    }
+    if (quiet < 60) {
+        problem = "the matches page did not come to rest";
+        return nullptr;
+    }
     GameObject* content = page->contentTransform.Get();
     auto* list = content && content->parent() ? content->parent()->GetComponent<Platform::UI::ScrollRect>() : nullptr;
     if (!list) problem = "the matches page has no list";
@@ -402,11 +412,6 @@ void BM_DayOfThreeHundredIdleFrame(benchmark::State& state)
         return;
     }
     Platform::UI::UIRenderer::RenderScreen();
-    // At rest: the frames after the last change (a destroyed block's removal) have drawn.
-    for (int i = 0; i < 10; ++i) {
-        Engine::Step(1.0 / 60.0);
-        Platform::UI::UIRenderer::RenderIfNeeded();
-    }
     const auto before = Platform::UI::UIRenderer::FramesDrawn();
     for (auto _ : state) {
         Engine::Step(1.0 / 60.0);
