@@ -378,6 +378,14 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.statistics = Pages::Custom::Stats::BuildStatsPage(pages, options.statsSource);
             continue;
         }
+        if (name == AdminPageName::LiveMatches) {
+            scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
+            continue;
+        }
+        if (name == AdminPageName::ClientMatches) {
+            scene.clientMatches = Pages::ClientMatches::BuildClientMatchesPage(pages);
+            continue;
+        }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));
         AddEmptyState(frame.content, PageIcon(name), std::string(PageCaption(name)) + " is on its way",
             "This page arrives with the next release of the admin app. Use the rail to reach the pages that are "

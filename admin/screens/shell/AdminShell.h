@@ -13,6 +13,8 @@
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
 // "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
 
+#include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
+#include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -45,6 +47,8 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
+    Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
 };
 
 struct AdminSceneOptions {
