@@ -41,9 +41,7 @@ protected:
     {
         AdminScreensTest::SetUp();
         Build();
-        scene.login->gameObject()->SetActive(false);
-        scene.mainUI->SetActive(true);
-        Frame(2);
+        OpenMainUi();
         auto* controller = AdminController::Instance();
         auto sprite = [](const std::string& name) {
             return Platform::UI::Sprite::FromImage(name, Platform::Render::Image(1, 1));

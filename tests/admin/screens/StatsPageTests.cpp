@@ -157,9 +157,7 @@ protected:
         AdminApp::Shell::AdminSceneOptions options;
         options.statsSource = &source;
         Build(options);
-        scene.login->gameObject()->SetActive(false);
-        scene.mainUI->SetActive(true);
-        Frame(2);
+        OpenMainUi();
     }
 
     template <class Task>
