@@ -22,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIObject.h"
+#include "tests/client/DataPagePanels.h"
 #include "tests/client/repository/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +74,7 @@ inline MatchClientDto Match(std::string id, std::string teamOne, std::string tea
         std::move(predictions));
 }
 
-// The names of a data page's active panels, in panel order ("loading", "data", "noData", "failure").
-template <class Page>
-std::vector<std::string> ActivePanels(const Page& page)
-{
-    std::vector<std::string> names;
-    const char* labels[] = { "loading", "data", "noData", "failure" };
-    auto panels = page.Panels();
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        if (panels[i] && panels[i]->gameObject()->activeSelf()) names.push_back(labels[i]);
-    return names;
-}
+using ClientTesting::ActivePanels;
 
 class MatchListsTest : public ClientTest {
 protected:
