@@ -20,7 +20,7 @@
 
 namespace AdminApp::Controller::ExternalApis {
 
-inline constexpr date::year_month_day RecordedAnchorDay { date::year { 2026 }, date::month { 3 }, date::day { 9 } };
+inline constexpr date::year_month_day RecordedAnchorDay { date::year { 2026 }, date::month { 3 }, date::day { 7 } };
 
 // The copy of `source` for `today` in `<cacheFolder>/<yyyy-mm-dd>`; its path. Older days' copies in
 // `cacheFolder` are removed.

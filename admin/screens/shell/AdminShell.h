@@ -8,14 +8,18 @@
 //   Canvas/Popup                 the confirmation pop-up over a dimmed window
 //   Canvas/Alerts                the toasts at the top right, one view per type
 //   Canvas/Loading               the busy overlay
-// The selector entry templates live under the inactive root "AdminTemplates".
+// The selector entry templates live under the inactive root "AdminTemplates"; the root "Snapshots" holds the
+// snapshot layer that writes exported images.
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
 // "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
 
 #include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
+#include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
+#include "admin/screens/pages/tickets/AdminTicketsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminLoginPage.h"
@@ -47,8 +51,11 @@ struct AdminScene {
     AdminAlertsManager* alerts { nullptr };
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
+    Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
+    Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
+    Pages::MatchEditors::AdminClientMatchesEditor* clientMatchesEditor { nullptr };
 };
 
 struct AdminSceneOptions {

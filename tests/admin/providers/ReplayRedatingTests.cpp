@@ -61,8 +61,8 @@ TEST(ReplayRedatingTest, TheCopyIsMadeOncePerDayAndReplacesOlderDays)
 {
     TempHome home;
     const std::string source = home.Root() + "/recorded", cache = home.Root() + "/cache";
-    home.Write(source + "/stats/football/fixtures/date=2026-03-09.json", R"({"response":[{"date":"2026-03-09"}]})");
-    home.Write(source + "/stats/football/fixtures/date=2026-03-09.json.meta", "delay-ms 10\n");
+    home.Write(source + "/stats/football/fixtures/date=2026-03-07.json", R"({"response":[{"date":"2026-03-07"}]})");
+    home.Write(source + "/stats/football/fixtures/date=2026-03-07.json.meta", "delay-ms 10\n");
     home.Write(source + "/logos/33.png", std::string("\x89PNG\r\n\x1a\n", 8));
 
     auto made = RedatedReplayCopy(source, cache, Ymd(2026, 12, 30));
@@ -100,7 +100,7 @@ TEST_F(RedatedReplayTest, TodaysFootballIsTheAnchorDaysRecording)
     DashboardApi::DashboardSportsApi api(redated.Settings());
 
     auto recorded = Run(DashboardApi::DashboardSportsApi(replay->Settings())
-                            .GetLiveMatchesAsync(SportType::Football, Day(2026, 3, 9), false, {}));
+                            .GetLiveMatchesAsync(SportType::Football, Day(2026, 3, 7), false, {}));
     auto today = Run(api.GetLiveMatchesAsync(SportType::Football, Day(2026, 12, 30), false, {}));
     ASSERT_TRUE(recorded.IsSuccess() && today.IsSuccess()) << today.FirstError().MessageText();
     ASSERT_FALSE(today.Value().empty());

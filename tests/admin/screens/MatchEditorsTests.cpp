@@ -49,13 +49,6 @@ protected:
         football = sprite("Football");
         tennis = sprite("Tennis");
         controller->iconsBySportType = { { SportType::Football, football }, { SportType::Tennis, tennis } };
-        page = scene.mainUI->Find("Pages/Live matches");
-        // The editor area the match pages give their editors: the right part of the page's content.
-        area = Platform::UI::CreateUIObject("EditorArea", page->Find("Content"));
-        auto* rect = Platform::UI::RectTransform::Of(area);
-        rect->SetAnchors({ 1, 0 }, { 1, 1 });
-        rect->SetPivot({ 1, 0.5f });
-        rect->SetSizeDelta({ 660, 0 });
         logSink = Platform::Engine::Log::AddSink([this](const Platform::Engine::LogEntry& entry) {
             if (entry.Message.find("[SIMULATION] Push Notification Sent:") != std::string::npos)
                 pushes.push_back(entry.Message);
@@ -67,19 +60,17 @@ protected:
         AdminScreensTest::TearDown();
     }
 
-    LiveMatchesEditor* LiveEditor()
-    {
-        auto* editor = BuildLiveMatchesEditor(area);
-        scene.navigation->OpenPage(AdminApp::Shell::AdminPageName::LiveMatches);
-        Frame(2);
-        return editor;
-    }
+    // The editors the match pages hold, on their page once its first download has ended.
+    LiveMatchesEditor* LiveEditor() { return scene.liveMatchesEditor; }
     AdminClientMatchesEditor* ClientEditor()
     {
-        auto* editor = BuildClientMatchesEditor(area);
-        scene.navigation->OpenPage(AdminApp::Shell::AdminPageName::LiveMatches);
+        scene.navigation->OpenPage(AdminApp::Shell::AdminPageName::ClientMatches);
         Frame(2);
-        return editor;
+        EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
+        for (auto& alert : scene.alerts->alerts)
+            if (alert) alert->Dismiss();
+        Frame(2);
+        return scene.clientMatchesEditor;
     }
 
     static PredictionAdminDtoRef Prediction(std::string id, std::string text, WinStatus status = WinStatus::Undefined,
@@ -138,8 +129,6 @@ protected:
     }
 
     Platform::UI::SpriteRef football, tennis;
-    Platform::Engine::GameObject* page { nullptr };
-    Platform::Engine::GameObject* area { nullptr };
     std::vector<std::string> pushes;
     int logSink { 0 };
 };
@@ -504,10 +493,7 @@ TEST_F(MatchEditorTest, TheScriptedLookAtAnOpenEditorWritesAScreenshot)
 {
     const std::filesystem::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
     std::filesystem::create_directories(folder);
-    if (auto* placeholder = page->Find("Content/EmptyState")) placeholder->SetActive(false);
     auto* editor = LiveEditor();
-    auto* logo = Platform::UI::Sprites::Get("Football").get();
-    (void)logo;
     AdminController::Instance()->iconsBySportType = { { SportType::Football, Platform::UI::Sprites::Get("Football") } };
     editor->OnMatchClicked(Match("", "1035112",
         { Prediction("p1", "Arsenal to win", WinStatus::Win, LockingType::Free),

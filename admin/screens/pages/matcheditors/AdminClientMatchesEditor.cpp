@@ -1,14 +1,15 @@
 #include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/screens/pages/clientmatches/SmallAdminMatchDisplay.h"
 #include "platform/engine/GameObject.h"
 
 namespace AdminApp::Pages::MatchEditors {
 
 Platform::Engine::Connection AdminClientMatchesEditor::SubscribeRowClicks()
 {
-    // The client list's rows raise their clicks here once they exist in this build.
-    return {};
+    return Pages::ClientMatches::SmallAdminMatchDisplay::OnMatchClicked.Connect(
+        [this](const Controller::Dtos::MatchAdminDtoRef& match) { OnMatchClicked(match); });
 }
 
 void AdminClientMatchesEditor::BindExtraButtons()
