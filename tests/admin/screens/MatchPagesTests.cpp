@@ -166,6 +166,8 @@ protected:
         api->flags["RO"] = Flag("ro", "#002B7F", "#FCD116", "#CE1126");
         api->flags["US"] = Flag("us", "#3C3B6E", "#FFFFFF", "#B22234");
         AdminController::Instance()->SetSportsApis({ api });
+        // Stored matches take their flags from the controller's pictures.
+        AdminController::Instance()->countryImages = { api->flags["GB"], api->flags["IT"], api->flags["RO"], api->flags["US"] };
     }
 
     // Stores a client match (every regional database) before the pages read.
@@ -746,8 +748,8 @@ TEST_F(ClientMatchesPageTest, TheScriptedLookAtBothPagesWritesScreenshots)
     };
     auto shot = [&](const char* name) { return "screenshot " + (folder / name).string() + "\n"; };
     run("wait 5\n" + shot("matches_01_live.png"));
-    run("tap Canvas/Main/Pages/Live matches/Toolbar/Actions/Sport\nwait 0.3\n" + shot("matches_02_live_sports.png") +
-        "tap Canvas/Main/Pages/Live matches/Toolbar/Actions/Sport\n");
+    run("tap Canvas/Main/Pages/Live matches/Toolbar/Actions/SportHolder/Sport\nwait 0.3\n" + shot("matches_02_live_sports.png") +
+        "tap Canvas/Main/Pages/Live matches/Toolbar/Actions/SportHolder/Sport\n");
     run("tap Canvas/Main/Rail/Entries/Client matches\n");
     WaitIdle();
     run("wait 5\n" + shot("matches_03_client.png"));

@@ -2,6 +2,7 @@
 
 #include "admin/screens/display/matches/MatchListPrefab.h"
 #include "admin/screens/shell/AdminShell.h"
+#include "admin/screens/theme/AdminTheme.h"
 
 namespace AdminApp::Pages::ClientMatches {
 
@@ -38,6 +39,7 @@ ClientMatchesPagePrefab BuildClientMatchesPage(GameObject* pages)
     frame.toolbar->SetAsLastSibling();
     auto* picker = AddToolbarDatePicker(frame.actions);
     auto* download = Shell::AddToolbarButton(frame.actions, "Download", "Download", "ArrowDown", true);
+    Theme::Prefer(download->gameObject(), 168, Theme::Metrics::ButtonHeight);
 
     MatchListLayout layout = BuildMatchListLayout(frame.content, "No client matches on this day",
         "Matches published for this day show here, grouped by competition.",
