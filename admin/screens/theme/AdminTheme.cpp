@@ -1,6 +1,8 @@
 #include "admin/screens/theme/AdminTheme.h"
 
+#include "common/ui/buttons/CheckBox.h"
 #include "common/ui/buttons/CustomButton.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -153,6 +155,26 @@ Common::Buttons::CustomButton* AddSecondaryButton(GameObject* parent, std::strin
         ->AddComponent<Common::Buttons::CustomButton>();
 }
 
+Common::Buttons::CheckBox* AddCheckBox(GameObject* parent, std::string name, float size)
+{
+    auto* box = AddPanel(parent, std::move(name), ColorToken::Surface, BadgeSprite);
+    box->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Colour(ColorToken::TextMuted, 0.55f));
+    RectTransform::Of(box->gameObject())->SetSizeDelta({ size, size });
+    auto* fill = AddPanel(box->gameObject(), "Mark", ColorToken::Accent, BadgeSprite);
+    Fill(fill->gameObject());
+    float tickSize = size * 0.75f;
+    auto* tick = AddIcon(fill->gameObject(), "Tick", "Check", ColorToken::OnAccent, tickSize);
+    Place(tick->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { tickSize, tickSize });
+    fill->gameObject()->SetActive(false);
+    auto* checkbox = box->gameObject()->AddComponent<Common::Buttons::CheckBox>();
+    checkbox->checkboxImage = box;
+    checkbox->checkedSprite = Platform::UI::Sprites::Get(BadgeSprite);
+    checkbox->uncheckedSprite = checkbox->checkedSprite;
+    checkbox->uncheckedColor = Colour(ColorToken::Surface);
+    checkbox->checkMark = fill->gameObject();
+    return checkbox;
+}
+
 Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, std::string placeholder, bool password)
 {
     auto* background = AddPanel(parent, std::move(name), ColorToken::SurfaceSunken, BadgeSprite, true);
@@ -169,6 +191,16 @@ Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, st
     field->SetCaretColor(Colour(ColorToken::Text));
     if (password) field->SetContentType(Platform::UI::InputField::ContentType::Password);
     return field;
+}
+
+GameObject* TemplatesRoot()
+{
+    for (auto* scene : Platform::Engine::SceneManager::LoadedScenes())
+        for (auto& root : scene->roots())
+            if (root->name() == "AdminTemplates") return root.get();
+    GameObject* holder = GameObject::Create("AdminTemplates");
+    holder->SetActive(false);
+    return holder;
 }
 
 void Fill(GameObject* object, float left, float top, float right, float bottom)

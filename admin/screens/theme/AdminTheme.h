@@ -15,6 +15,7 @@
 #include <string_view>
 
 namespace Common::Buttons {
+class CheckBox;
 class CustomButton;
 }
 namespace Platform::UI {
@@ -94,9 +95,17 @@ Common::Buttons::CustomButton* AddPrimaryButton(
 Common::Buttons::CustomButton* AddSecondaryButton(
     Platform::Engine::GameObject* parent, std::string name, std::string caption);
 
+// The look of a check box, `size` units square: a white box with a muted outline, covered when checked by an
+// accent square with a tick. The caller places it and adds the InteractableCheckbox to the row that holds it.
+Common::Buttons::CheckBox* AddCheckBox(Platform::Engine::GameObject* parent, std::string name, float size);
+
 // A single-line input field on a sunken rounded fill with a muted placeholder; `password` masks the text.
 Platform::UI::InputField* AddInputField(
     Platform::Engine::GameObject* parent, std::string name, std::string placeholder, bool password = false);
+
+// The inactive scene root "AdminTemplates" that holds the templates rows and entries are copied from; made on
+// first use.
+Platform::Engine::GameObject* TemplatesRoot();
 
 // Layout helpers -----------------------------------------------------------------------------------------
 // Stretches the object over its parent with the given insets (left, top, right, bottom).

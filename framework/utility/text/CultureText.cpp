@@ -133,7 +133,7 @@ std::vector<std::string_view> CultureText::SearchWords(std::string_view text)
     return words;
 }
 
-bool CultureText::MatchesEveryWord(std::string_view text, std::initializer_list<std::string_view> fields)
+bool CultureText::MatchesEveryWord(std::string_view text, std::span<const std::string_view> fields)
 {
     for (std::string_view word : SearchWords(text)) {
         std::string folded = FoldCase(word);

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,11 @@ public:
     static std::vector<std::string_view> SearchWords(std::string_view text);
     // Whether every word of `text` occurs, ignoring case, in at least one of `fields` (different words may be
     // found in different fields); a text without words (empty, or only spaces) matches anything.
-    static bool MatchesEveryWord(std::string_view text, std::initializer_list<std::string_view> fields);
+    static bool MatchesEveryWord(std::string_view text, std::span<const std::string_view> fields);
+    static bool MatchesEveryWord(std::string_view text, std::initializer_list<std::string_view> fields)
+    {
+        return MatchesEveryWord(text, std::span<const std::string_view>(fields.begin(), fields.size()));
+    }
 };
 
 } // namespace BrimwoodFramework::Utility::Text

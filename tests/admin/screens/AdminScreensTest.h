@@ -87,6 +87,18 @@ protected:
         scene = AdminApp::Shell::BuildAdminScene(options);
         Frame();
     }
+    // Skips the sign-in: the main UI opens on the default page, whose first download ends (failing, when no
+    // provider answers) before the test goes on, and the toasts it left are dismissed.
+    void OpenMainUi()
+    {
+        scene.login->gameObject()->SetActive(false);
+        scene.mainUI->SetActive(true);
+        Frame(2);
+        EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
+        for (auto& alert : scene.alerts->alerts)
+            if (alert) alert->Dismiss();
+        Frame(2);
+    }
     static void Frame(int count = 1)
     {
         for (int i = 0; i < count; ++i) Platform::Engine::Engine::Step(1.0 / 60.0);

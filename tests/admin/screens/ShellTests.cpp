@@ -133,7 +133,7 @@ TEST_F(SignInTest, TheSubmitButtonSignsInAndTheMainUiOpensOnTheDefaultPage)
     EXPECT_TRUE(scene.loading->IsLoading());
     ASSERT_TRUE(Pump([&] { return scene.mainUI->activeSelf(); }));
     Frame(2);
-    // The default page's own first download runs under the overlay; it goes when that ends.
+    // The default page's first download ends with the overlay hidden.
     EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
     ASSERT_NE(scene.navigation->LastOpenedPage(), nullptr);
     EXPECT_EQ(scene.navigation->LastOpenedPage()->PageName(), AdminPageName::LiveMatches);
@@ -328,11 +328,7 @@ TEST_F(AdminScreensTest, OpenPageIgnoresUnknownNamesSwitchesPagesAndReopensTheSh
 TEST_F(AdminScreensTest, ARailEntryOpensItsPageAndMarksItselfSelected)
 {
     Build();
-    scene.login->gameObject()->SetActive(false);
-    scene.mainUI->SetActive(true);
-    Frame(2);
-    // The default page's first download holds the overlay, which takes every tap, until it ends.
-    ASSERT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
+    OpenMainUi();
     auto tap = Platform::UI::UIDriver::Tap("Canvas/Main/Rail/Entries/Statistics");
     ASSERT_TRUE(tap.ok) << tap.error;
     Frame();

@@ -159,9 +159,7 @@ protected:
         // A page without reads of its own first, so only the statistics page works the overlay.
         options.defaultPage = AdminPageName::Tickets;
         Build(options);
-        scene.login->gameObject()->SetActive(false);
-        scene.mainUI->SetActive(true);
-        Frame(2);
+        OpenMainUi();
     }
 
     template <class Task>
