@@ -760,3 +760,52 @@ TEST_F(ClientMatchesPageTest, TheScriptedLookAtBothPagesWritesScreenshots)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 1920);
 }
+
+// The editors beside the lists ----------------------------------------------------------------------------------
+
+TEST_F(MatchPagesTest, TheLiveEditorOpensAClickedRowAndItsEventsReachTheRowsAndThePage)
+{
+    Open(AdminPageName::LiveMatches);
+    auto* editor = scene.liveMatches.editor;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->matchEditorObject->activeSelf());
+    auto rows = LiveRows();
+    rows[1]->TriggerClickEvent();
+    EXPECT_TRUE(editor->matchEditorObject->activeSelf()) << "a row click opens the match in the editor";
+
+    auto saved = Match(FootballDay[0], Local(2025, 3, 12), SportType::Football,
+        std::vector { Prediction(WinStatus::Win, LockingType::LockedWithVip) }, rows[1]->Data()->Id());
+    AdminApp::Pages::MatchEditors::LiveMatchesEditor::OnMatchUpdated.Invoke(saved);
+    EXPECT_EQ(rows[1]->Data(), saved);
+    EXPECT_TRUE(rows[1]->lightImage->gameObject()->activeSelf());
+    AdminApp::Pages::MatchEditors::LiveMatchesEditor::OnMatchDeleted.Invoke(saved->Id());
+    EXPECT_FALSE(rows[1]->lightImage->gameObject()->activeSelf());
+
+    // Hidden, neither the page nor its rows listen.
+    scene.navigation->OpenPage(AdminPageName::Statistics);
+    Frame(2);
+    Live().predictionsSummary->totalText->SetText("hidden");
+    AdminApp::Pages::MatchEditors::LiveMatchesEditor::OnMatchUpdated.Invoke(saved);
+    Frame(10);
+    EXPECT_EQ(Live().predictionsSummary->totalText->text(), "hidden");
+    EXPECT_EQ(AdminApp::Pages::MatchEditors::LiveMatchesEditor::OnMatchUpdated.ListenerCount(), 0u);
+}
+
+TEST_F(ClientMatchesPageTest, AfterSeveralShowingsAnEditorActionStillRebuildsTheListOnce)
+{
+    Open(AdminPageName::ClientMatches);
+    for (int i = 0; i < 3; ++i) {
+        scene.navigation->OpenPage(AdminPageName::Statistics);
+        Frame(2);
+        scene.navigation->OpenPage(AdminPageName::ClientMatches);
+        WaitIdle();
+    }
+    using AdminApp::Pages::MatchEditors::AdminClientMatchesEditor;
+    EXPECT_EQ(AdminClientMatchesEditor::OnMatchActionOccured.ListenerCount(), 1u) << "one subscription while shown";
+    std::vector<const void*> before;
+    for (auto& block : Client().Competitions()) before.push_back(block.Get());
+    AdminClientMatchesEditor::OnMatchActionOccured.Invoke();
+    WaitIdle();
+    EXPECT_EQ(ClientRows().size(), 5u);
+    EXPECT_NE(static_cast<const void*>(Client().Competitions().front().Get()), before.front()) << "rebuilt";
+}

@@ -180,8 +180,7 @@ GameObject* TemplatesRoot()
     return holder;
 }
 
-MatchListLayout BuildMatchListLayout(
-    GameObject* content, const std::string& emptyHeadline, const std::string& emptyLine, const std::string& editorHint)
+MatchListLayout BuildMatchListLayout(GameObject* content, const std::string& emptyHeadline, const std::string& emptyLine)
 {
     MatchListLayout layout;
     layout.listColumn = Platform::UI::CreateUIObject("List", content);
@@ -216,14 +215,12 @@ MatchListLayout BuildMatchListLayout(
     layout.scroll->SetViewport(RectTransform::Of(viewport));
     layout.scroll->SetContent(listRect);
 
-    layout.editorArea = Card(content, "Editor");
+    layout.editorArea = Platform::UI::CreateUIObject("Editor", content);
     auto* editorRect = RectTransform::Of(layout.editorArea);
     editorRect->SetAnchors({ 1, 0 }, { 1, 1 });
     editorRect->SetPivot({ 1, 0.5f });
     editorRect->SetSizeDelta({ EditorWidth, 0 });
     editorRect->SetAnchoredPosition({ 0, 0 });
-    layout.editorPlaceholder = Shell::AddEmptyState(layout.editorArea, "Document", "No match open", editorHint);
-    RectTransform::Of(layout.editorPlaceholder)->SetSizeDelta({ EditorWidth - 80, 260 });
     return layout;
 }
 

@@ -54,8 +54,7 @@ LiveMatchesPagePrefab BuildLiveMatchesPage(GameObject* pages)
     Theme::Prefer(download->gameObject(), 168, Theme::Metrics::ButtonHeight);
 
     MatchListLayout layout = BuildMatchListLayout(frame.content, "No fixtures for this day",
-        "Pick another day or sport, or download the day again.",
-        "Click a fixture on the left to publish it with its predictions.");
+        "Pick another day or sport, or download the day again.");
     auto* published = AddFilterCheckbox(layout.filterBar, "PublishedOnly", "Published only");
 
     auto* page = frame.object->AddComponent<LiveMatchesContainer>();
@@ -68,7 +67,7 @@ LiveMatchesPagePrefab BuildLiveMatchesPage(GameObject* pages)
     page->competitionTemplate = BlockTemplate();
     page->forceDownload = download;
     page->emptyState = layout.emptyState;
-    return { page, layout.editorArea, layout.editorPlaceholder, layout.emptyState };
+    return { page, layout.editorArea, MatchEditors::BuildLiveMatchesEditor(layout.editorArea), layout.emptyState };
 }
 
 } // namespace AdminApp::Pages::LiveMatches

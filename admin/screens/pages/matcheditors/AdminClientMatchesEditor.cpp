@@ -1,5 +1,7 @@
 #include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 
+#include "admin/screens/pages/clientmatches/SmallAdminMatchDisplay.h"
+
 #include "admin/controller/AdminController.h"
 #include "platform/engine/GameObject.h"
 
@@ -7,8 +9,7 @@ namespace AdminApp::Pages::MatchEditors {
 
 Platform::Engine::Connection AdminClientMatchesEditor::SubscribeRowClicks()
 {
-    // The client list's rows raise their clicks here once they exist in this build.
-    return {};
+    return ClientMatches::SmallAdminMatchDisplay::OnMatchClicked.Connect([this](const Controller::Dtos::MatchAdminDtoRef& match) { OnMatchClicked(match); });
 }
 
 void AdminClientMatchesEditor::BindExtraButtons()

@@ -1,13 +1,13 @@
 #include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 
+#include "admin/screens/pages/livematches/SmallAdminLiveMatchDisplay.h"
 #include "platform/engine/GameObject.h"
 
 namespace AdminApp::Pages::MatchEditors {
 
 Platform::Engine::Connection LiveMatchesEditor::SubscribeRowClicks()
 {
-    // The live list's rows raise their clicks here once they exist in this build.
-    return {};
+    return LiveMatches::SmallAdminLiveMatchDisplay::OnMatchClicked.Connect([this](const Controller::Dtos::MatchAdminDtoRef& match) { OnMatchClicked(match); });
 }
 
 bool LiveMatchesEditor::HasUnsavedWork() const
