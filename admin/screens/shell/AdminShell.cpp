@@ -1,6 +1,5 @@
 #include "admin/screens/shell/AdminShell.h"
 
-#include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 #include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
 #include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
@@ -397,15 +396,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
         }
         if (name == AdminPageName::LiveMatches) {
             scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
-            // The editor replaces the area's hint; it shows its own placeholder card while no match is open.
-            Platform::Engine::Object::Destroy(scene.liveMatches.editorPlaceholder);
-            scene.liveMatchesEditor = Pages::MatchEditors::BuildLiveMatchesEditor(scene.liveMatches.editorArea);
             continue;
         }
         if (name == AdminPageName::ClientMatches) {
             scene.clientMatches = Pages::ClientMatches::BuildClientMatchesPage(pages);
-            Platform::Engine::Object::Destroy(scene.clientMatches.editorPlaceholder);
-            scene.clientMatchesEditor = Pages::MatchEditors::BuildClientMatchesEditor(scene.clientMatches.editorArea);
             continue;
         }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));

@@ -156,6 +156,8 @@ protected:
 
         AdminApp::Shell::AdminSceneOptions options;
         options.statsSource = &source;
+        // A page without reads of its own first, so only the statistics page works the overlay.
+        options.defaultPage = AdminPageName::Tickets;
         Build(options);
         OpenMainUi();
     }
