@@ -1,7 +1,6 @@
 #include "admin/screens/shell/AdminShell.h"
 
-#include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
-
+#include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
 #include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
@@ -356,7 +355,7 @@ Common::Buttons::CustomButton* AddToolbarButton(
     // As wide as the caption needs in its own font, with the icon's room and the padding on both sides.
     auto* label = object->Find("Label")->GetComponent<Platform::UI::Text>();
     const float padding = icon.empty() ? 2 * 20 : 44 + 16;
-    float width = std::max(40 + 9.5f * float(caption.size()) + (icon.empty() ? 0 : 32),
+    float width = std::max(40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32),
         std::ceil(label->preferredWidth()) + padding + 4);
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     if (!icon.empty()) {
@@ -394,17 +393,21 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
             scene.tickets = Pages::Custom::Tickets::BuildTicketsPage(pages);
             continue;
         }
+        if (name == AdminPageName::SocialMedia) {
+            scene.socialMedia = Pages::SocialMedia::BuildSocialMediaPage(pages);
+            continue;
+        }
+        if (name == AdminPageName::Notifications) {
+            scene.notifications =
+                Pages::Custom::Notifications::BuildNotificationsPage(pages, options.notificationsSource);
+            continue;
+        }
         if (name == AdminPageName::LiveMatches) {
             scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
-            // The editor replaces the area's hint; it shows its own placeholder card while no match is open.
-            Platform::Engine::Object::Destroy(scene.liveMatches.editorPlaceholder);
-            scene.liveMatchesEditor = Pages::MatchEditors::BuildLiveMatchesEditor(scene.liveMatches.editorArea);
             continue;
         }
         if (name == AdminPageName::ClientMatches) {
             scene.clientMatches = Pages::ClientMatches::BuildClientMatchesPage(pages);
-            Platform::Engine::Object::Destroy(scene.clientMatches.editorPlaceholder);
-            scene.clientMatchesEditor = Pages::MatchEditors::BuildClientMatchesEditor(scene.clientMatches.editorArea);
             continue;
         }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));
@@ -420,6 +423,7 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
     // Every page starts hidden; the navigation's start shows the default one once the main UI shows.
     for (auto& child : pages->children()) child->SetActive(false);
 
+    // The exports render off-screen through the snapshot layer; one per scene.
     if (!Platform::Engine::FindObjectOfType<Common::TextureSnapshot::TextureSnapshotManager>(true))
         Platform::Engine::GameObject::Create("Snapshots")->AddComponent<Common::TextureSnapshot::TextureSnapshotManager>();
 

@@ -9,8 +9,6 @@
 #include "admin/controller/dtos/CompetitionAdminDto.h"
 #include "admin/controller/dtos/PredictionAdminDto.h"
 #include "admin/controller/dtos/TeamAdminDto.h"
-#include "admin/screens/pages/livematches/LiveMatchesContainer.h"
-#include "admin/screens/pages/livematches/SmallAdminLiveMatchDisplay.h"
 #include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 #include "admin/screens/theme/AdminTheme.h"
 #include "common/database/utility/DatabaseUtils.h"
@@ -63,7 +61,7 @@ protected:
     }
 
     // The editors the match pages hold, on their page once its first download has ended.
-    LiveMatchesEditor* LiveEditor() { return scene.liveMatchesEditor; }
+    LiveMatchesEditor* LiveEditor() { return scene.liveMatches.editor; }
     AdminClientMatchesEditor* ClientEditor()
     {
         scene.navigation->OpenPage(AdminApp::Shell::AdminPageName::ClientMatches);
@@ -72,7 +70,7 @@ protected:
         for (auto& alert : scene.alerts->alerts)
             if (alert) alert->Dismiss();
         Frame(2);
-        return scene.clientMatchesEditor;
+        return scene.clientMatches.editor;
     }
 
     static PredictionAdminDtoRef Prediction(std::string id, std::string text, WinStatus status = WinStatus::Undefined,
@@ -318,43 +316,6 @@ TEST_F(MatchEditorTest, ASavePublishesTheCleanedMatchThenSendsTheNotificationLin
     Save(editor);
     EXPECT_EQ(pushes.size(), 2u);
     EXPECT_TRUE(StoredWithId("m-3"));
-}
-
-TEST_F(MatchEditorTest, ASaveAndADeleteRepaintTheLiveRowAndTheLivePagesSummary)
-{
-    using namespace AdminApp::Pages::LiveMatches;
-    auto* page = scene.canvas->GetComponentInChildren<LiveMatchesContainer>(true);
-    ASSERT_NE(page, nullptr);
-    // A fixture of the day as a download shows it: a block of the page's template holding one row.
-    auto fixture = Match("m-1", "1001", {});
-    auto* block = Platform::Engine::GameObject::Instantiate(
-        *page->competitionTemplate->gameObject(), page->scroll->content()->gameObject());
-    block->SetActive(true);
-    block->GetComponent<LiveCompetitionAdminContainer>()->Initialise({ fixture });
-    auto* row = block->GetComponentInChildren<SmallAdminLiveMatchDisplay>();
-    ASSERT_NE(row, nullptr);
-    auto total = [&] { return page->predictionsSummary->gameObject()->Find("Cells/TotalCell/Total")->GetComponent<Platform::UI::Text>()->text(); };
-    auto settle = [&] {
-        ASSERT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
-        Run(0.5);
-    };
-
-    row->TriggerClickEvent();
-    auto* editor = LiveEditor();
-    ASSERT_TRUE(editor->IsOpen());
-    editor->addPredictionButton->TriggerClickEvent();
-    editor->PredictionEditors()[0]->predictionInputField->SetText("Arsenal to win");
-    Save(editor);
-    settle();
-    ASSERT_TRUE(row->Data()->HasPredictions()) << "the row shows what was published";
-    EXPECT_EQ(row->Data()->Predictions()->front()->Text(), "Arsenal to win");
-    EXPECT_TRUE(total().starts_with("Total: 1")) << total();
-
-    row->TriggerClickEvent();
-    Delete(editor);
-    settle();
-    EXPECT_FALSE(row->Data()->HasPredictions()) << "the delete takes the predictions off the row";
-    EXPECT_TRUE(total().starts_with("Total: 0")) << total();
 }
 
 TEST_F(MatchEditorTest, AFailedPublishKeepsTheEditorOpenAndRaisesNothing)

@@ -30,7 +30,7 @@ bool IsChecked(const Ref<Common::Buttons::InteractableCheckbox>& box) { return b
 
 void AdminClientMatchesContainer::OnEnable()
 {
-    // One subscription while shown: the editor's saves and deletes download the day again.
+    // Exactly one subscription while shown, however often the page was shown before.
     editorEvents.Clear();
     editorEvents.Add(MatchEditors::AdminClientMatchesEditor::OnMatchActionOccured.Connect([this] { OnMatchActionOccured(); }));
     if (isInitialised) FetchClientMatches(false, true);

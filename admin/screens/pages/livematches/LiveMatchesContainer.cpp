@@ -29,12 +29,10 @@ void Alert(const BrimwoodFramework::Utility::Functional::Primitives::Error& erro
 
 void LiveMatchesContainer::OnEnable()
 {
-    // The editor's saves and deletes repaint the summary while the page is shown.
     editorEvents.Clear();
-    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchUpdated.Connect(
-        [this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
-    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchDeleted.Connect(
-        [this](const std::string& id) { OnMatchDeleted(id); }));
+    using MatchEditors::LiveMatchesEditor;
+    editorEvents.Add(LiveMatchesEditor::OnMatchUpdated.Connect([this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(LiveMatchesEditor::OnMatchDeleted.Connect([this](const std::string& id) { OnMatchDeleted(id); }));
     if (isInitialised) FetchLiveMatches(false);
 }
 

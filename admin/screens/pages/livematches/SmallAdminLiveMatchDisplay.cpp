@@ -81,12 +81,10 @@ void SmallAdminLiveMatchDisplay::OnClickAction()
 void SmallAdminLiveMatchDisplay::OnEnable()
 {
     AdminMatchRowBase::OnEnable();
-    // A shown row follows the editor: a save shows the published predictions, a delete takes them away.
     editorEvents.Clear();
-    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchUpdated.Connect(
-        [this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
-    editorEvents.Add(MatchEditors::LiveMatchesEditor::OnMatchDeleted.Connect(
-        [this](const std::string& id) { OnMatchDeleted(id); }));
+    using MatchEditors::LiveMatchesEditor;
+    editorEvents.Add(LiveMatchesEditor::OnMatchUpdated.Connect([this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(LiveMatchesEditor::OnMatchDeleted.Connect([this](const std::string& id) { OnMatchDeleted(id); }));
 }
 
 void SmallAdminLiveMatchDisplay::OnDisable()
