@@ -177,6 +177,11 @@ public:
     {
         Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     }
+    // Text that stays in place until the statement is reset: SQLite reads it there instead of copying it.
+    void BindInPlace(int index, std::string_view text)
+    {
+        Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
     void BindBlob(int index, std::string_view bytes)
     {
         Check(sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
@@ -847,11 +852,13 @@ void SqliteStore::BindIndexKey(Statement& statement, int first, const IndexEntry
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, double>)
                 statement.Bind(first + 2, SqlValue { value });
+            else if constexpr (std::is_same_v<V, std::string_view>)
+                statement.BindInPlace(first + 2, value);
             else
                 statement.Bind(first + 2, value);
         },
         entry.value);
-    statement.Bind(first + 3, id);
+    statement.BindInPlace(first + 3, id);
 }
 
 void SqliteStore::ChangeIndex(std::string_view id, std::int64_t rid, const std::vector<IndexEntry>& removed,
