@@ -2,10 +2,15 @@
 
 #include "admin/controller/AdminController.h"
 #include "admin/controller/utils/AdminCountriesData.h"
+#include "admin/providers/replay/ProviderReplay.h"
+#include "admin/providers/replay/ReplayRedating.h"
 #include "admin/providers/setup/SportsApis.h"
 #include "admin/screens/shell/AdminShell.h"
 #include "common/database/utility/RegionsData.h"
+#include "framework/utility/DateTime.h"
 #include "framework/utility/EnumText.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Sprite.h"
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 namespace AdminApp {
 
@@ -35,6 +41,38 @@ std::vector<Platform::UI::SpriteRef> CountryFlags()
     return flags;
 }
 
+// The replay of recorded answers, when it stands in for the providers; it lives as long as the program.
+std::unique_ptr<Controller::ExternalApis::ProviderReplay> replay;
+
+// The providers of the settings file and environment; with neither provider configured there, the recorded
+// answers re-dated around today, served on loopback (the embedded default). Settings that are present but
+// malformed stay in charge: downloads then fail with their error, which names the setting to fix.
+std::vector<std::shared_ptr<Controller::ExternalApis::Abstractions::ISportsApi>> SportsApis()
+{
+    using namespace Controller::ExternalApis;
+    auto settings = ProviderSettings::Load();
+    if (settings.IsFailure() || settings.Value().HasSportsProvider() || settings.Value().HasBetsProvider())
+        return DefaultSportsApis();
+    auto today = BrimwoodFramework::Utility::TimeUtils::DateTime::Today();
+    date::year_month_day day { date::year { today.Year() }, date::month { unsigned(today.Month()) },
+        date::day { unsigned(today.Day()) } };
+    auto copy = RedatedReplayCopy(
+        ProviderReplay::DefaultRoot(), Platform::Engine::Application::persistentDataPath() + "/replay", day);
+    if (copy.IsFailure()) {
+        Platform::Engine::Log::Warning("No sports-data provider is configured and the recorded answers cannot be "
+                                       "prepared: " + copy.FirstError().MessageText());
+        return DefaultSportsApis();
+    }
+    replay = std::make_unique<ProviderReplay>(copy.Value());
+    if (!replay->IsRunning()) {
+        Platform::Engine::Log::Warning("No sports-data provider is configured and the replay server did not start.");
+        return DefaultSportsApis();
+    }
+    Platform::Engine::Log::Info("No sports-data provider is configured (" + ProviderSettings::FilePath() +
+        "): the providers' recorded answers are served around today from " + copy.Value() + ".");
+    return DefaultSportsApis(replay->Settings());
+}
+
 } // namespace
 
 void BuildAdminStartScene(Platform::Engine::Scene&)
@@ -46,9 +84,7 @@ void BuildAdminStartScene(Platform::Engine::Scene&)
     for (const auto& region : Common::Database::Utility::RegionsData::Regions())
         if (Sprites::Has(region)) controller->regionImages.push_back(Sprites::Get(region));
     controller->countryImages = CountryFlags();
-    // The providers come from the admin's settings file and environment; without them downloads fail with the
-    // settings' error.
-    controller->SetSportsApis(Controller::ExternalApis::DefaultSportsApis());
+    controller->SetSportsApis(SportsApis());
 
     Shell::BuildAdminScene();
 }

@@ -26,6 +26,38 @@ bool SidesAllowed(unsigned long width, unsigned long height)
     return width > 0 && height > 0 && width <= unsigned(Image::MaxSide) && height <= unsigned(Image::MaxSide);
 }
 
+// Whether the PNG's image data (its IDAT chunks) can hold the pixels its header declares. Deflate expands
+// at most about 1032 to 1, so a few hundred bytes cannot make a picture of millions of pixels; such a file is
+// refused before its pixel buffer is allocated. `width` and `height` are the header's, already checked.
+bool PngDataCanHoldPixels(std::span<const std::uint8_t> bytes, std::uint64_t width, std::uint64_t height)
+{
+    constexpr std::uint64_t MaxDeflateRatio = 1032;
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+            std::uint32_t(bytes[at + 3]);
+    };
+    // Signature (8), then chunks: length (4), type (4), data, CRC (4). IHDR comes first: width, height, bit
+    // depth, colour type.
+    if (bytes.size() < 33) return false;
+    const std::uint64_t bitDepth = bytes[24];
+    std::uint64_t channels = 1;
+    switch (bytes[25]) {
+    case 2: channels = 3; break;
+    case 4: channels = 2; break;
+    case 6: channels = 4; break;
+    default: channels = 1; break;
+    }
+    std::uint64_t data = 0;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint64_t length = be32(at);
+        if (std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) data += length;
+        at += 12 + std::size_t(std::min<std::uint64_t>(length, bytes.size()));
+    }
+    // Interlaced or not, the inflated stream holds at least every pixel's bits.
+    const std::uint64_t pixelBytes = (width * height * channels * bitDepth + 7) / 8;
+    return data * MaxDeflateRatio + 1024 >= pixelBytes;
+}
+
 // --- libjpeg plumbing (plain C data only)
 
 struct JpegErrorManager {
@@ -172,6 +204,11 @@ RenderResult<Image> DecodePng(std::span<const std::uint8_t> bytes)
         std::string sides = std::to_string(png.width) + " x " + std::to_string(png.height);
         png_image_free(&png);
         return RenderError { "Png: image of " + sides + " is too large" };
+    }
+    if (!PngDataCanHoldPixels(bytes, png.width, png.height)) {
+        std::string sides = std::to_string(png.width) + " x " + std::to_string(png.height);
+        png_image_free(&png);
+        return RenderError { "Png: cannot decode: the data is too short for an image of " + sides };
     }
     png.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));

@@ -4,6 +4,7 @@
 #include "admin/controller/utils/AdminCountriesData.h"
 #include "common/database/utility/RegionsData.h"
 #include "framework/utility/EnumText.h"
+#include "framework/utility/text/CultureText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -28,11 +29,6 @@ std::string Lower(std::string_view text)
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view term)
-{
-    return Lower(text).find(Lower(term)) != std::string::npos;
 }
 
 void SetLabel(const Platform::Engine::Ref<Platform::UI::Text>& label, const std::string& text)
@@ -339,15 +335,7 @@ void CountryAdminSelector::Select(const std::string& code, const std::string& na
 
 bool CountryAdminSelector::Matches(std::string_view code, std::string_view name, std::string_view text)
 {
-    std::size_t position = 0;
-    while (position < text.size()) {
-        std::size_t end = text.find(' ', position);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view term = text.substr(position, end - position);
-        if (!term.empty() && !ContainsIgnoringCase(code, term) && !ContainsIgnoringCase(name, term)) return false;
-        position = end + 1;
-    }
-    return true;
+    return BrimwoodFramework::Utility::Text::CultureText::MatchesEveryWord(text, { code, name });
 }
 
 void CountryAdminSelector::FilterBySearchTerms(const std::string& text)

@@ -24,22 +24,12 @@ constexpr float Width = 360;
 constexpr float EntryHeight = 44;
 constexpr float ListHeight = 280;
 
-GameObject* Templates()
-{
-    for (auto* scene : Platform::Engine::SceneManager::LoadedScenes())
-        for (auto& root : scene->roots())
-            if (root->name() == "AdminTemplates") return root.get();
-    GameObject* holder = GameObject::Create("AdminTemplates");
-    holder->SetActive(false);
-    return holder;
-}
-
 // An entry template: a row with an optional image and a label, carrying the entry component.
 // Icons (sports, regions) are white line drawings tinted with the text colour; flags keep their own colours.
 template <class Entry>
 GameObject* EntryTemplate(const std::string& name, bool withImage, bool tintImage = false)
 {
-    GameObject* templates = Templates();
+    GameObject* templates = Theme::TemplatesRoot();
     if (GameObject* made = templates->Find(name)) return made;
     auto* row = Theme::AddPanel(templates, name, ColorToken::Surface, {}, true);
     GameObject* object = row->gameObject();
@@ -129,6 +119,13 @@ Selector* MakeSelector(
 
 } // namespace
 
+std::vector<SpriteEnumData<Common::Dtos::LockingType>> TierSpriteList()
+{
+    return { { Common::Dtos::LockingType::Free, Platform::UI::Sprites::Get("Check") },
+        { Common::Dtos::LockingType::LockedWithAd, Platform::UI::Sprites::Get("TabVipEmpty") },
+        { Common::Dtos::LockingType::LockedWithVip, Platform::UI::Sprites::Get("Star") } };
+}
+
 SportTypeSelector* MakeSportTypeSelector(GameObject* parent, const std::string& name)
 {
     Frame frame;
@@ -146,9 +143,7 @@ LockingTypeSelector* MakeLockingTypeSelector(GameObject* parent, const std::stri
     selector->entry = EntryTemplate<LockingTypeSelectableEntry>("LockingTypeEntry", true);
     selector->selectedValueText = frame.label;
     selector->image = frame.image;
-    selector->spriteList = { { Common::Dtos::LockingType::Free, Platform::UI::Sprites::Get("Check") },
-        { Common::Dtos::LockingType::LockedWithAd, Platform::UI::Sprites::Get("TabVipEmpty") },
-        { Common::Dtos::LockingType::LockedWithVip, Platform::UI::Sprites::Get("Star") } };
+    selector->spriteList = TierSpriteList();
     return selector;
 }
 

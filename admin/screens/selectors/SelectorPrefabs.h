@@ -10,6 +10,7 @@
 #include "admin/screens/selectors/AdminSelectors.h"
 
 #include <string>
+#include <vector>
 
 namespace AdminApp::Selectors {
 
@@ -19,6 +20,10 @@ WinStatusSelector* MakeWinStatusSelector(Platform::Engine::GameObject* parent, c
 // With `searchable` the list has a search field on top (the editors' form); without, it is the bare list.
 CountryAdminSelector* MakeCountryAdminSelector(
     Platform::Engine::GameObject* parent, const std::string& name, bool searchable = true);
+// The scene's tier pictures, one pair per tier, for every list that shows a tier.
+std::vector<SpriteEnumData<Common::Dtos::LockingType>> TierSpriteList();
+
 RegionAdminSelector* MakeRegionAdminSelector(Platform::Engine::GameObject* parent, const std::string& name);
+
 
 } // namespace AdminApp::Selectors

@@ -1,10 +1,16 @@
 #include "admin/screens/theme/AdminTheme.h"
 
+#include "common/ui/buttons/CheckBox.h"
 #include "common/ui/buttons/CustomButton.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIObject.h"
 
 #include <array>
@@ -25,7 +31,7 @@ struct ColourEntry {
 
 // The token table. The tier and outcome colours are the fixed colours of the predictions; the rest is the
 // light palette, where muted text still reads at 4.5:1 on the surface and the rail is a deep ink blue.
-constexpr std::array<ColourEntry, 15> Colours { {
+constexpr std::array<ColourEntry, 20> Colours { {
     { ColorToken::Background, Color::FromBytes(0xF5, 0xF7, 0xFB) },
     { ColorToken::Surface, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::SurfaceSunken, Color::FromBytes(0xEE, 0xF1, 0xF7) },
@@ -41,6 +47,11 @@ constexpr std::array<ColourEntry, 15> Colours { {
     { ColorToken::Rail, Color::FromBytes(0x16, 0x1B, 0x26) },
     { ColorToken::OnRail, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::OnRailMuted, Color::FromBytes(0xA4, 0xAD, 0xC0) },
+    { ColorToken::ExportBackground, Color::FromBytes(0x0D, 0x13, 0x21) },
+    { ColorToken::ExportSurface, Color::FromBytes(0x15, 0x1D, 0x2E) },
+    { ColorToken::ExportDivider, Color::FromBytes(0x24, 0x30, 0x4A) },
+    { ColorToken::ExportText, Color::FromBytes(0xF4, 0xF6, 0xFB) },
+    { ColorToken::ExportTextMuted, Color::FromBytes(0x8E, 0x9A, 0xB5) },
 } };
 
 } // namespace
@@ -153,6 +164,26 @@ Common::Buttons::CustomButton* AddSecondaryButton(GameObject* parent, std::strin
         ->AddComponent<Common::Buttons::CustomButton>();
 }
 
+Common::Buttons::CheckBox* AddCheckBox(GameObject* parent, std::string name, float size)
+{
+    auto* box = AddPanel(parent, std::move(name), ColorToken::Surface, BadgeSprite);
+    box->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Colour(ColorToken::TextMuted, 0.55f));
+    RectTransform::Of(box->gameObject())->SetSizeDelta({ size, size });
+    auto* fill = AddPanel(box->gameObject(), "Mark", ColorToken::Accent, BadgeSprite);
+    Fill(fill->gameObject());
+    float tickSize = size * 0.75f;
+    auto* tick = AddIcon(fill->gameObject(), "Tick", "Check", ColorToken::OnAccent, tickSize);
+    Place(tick->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { tickSize, tickSize });
+    fill->gameObject()->SetActive(false);
+    auto* checkbox = box->gameObject()->AddComponent<Common::Buttons::CheckBox>();
+    checkbox->checkboxImage = box;
+    checkbox->checkedSprite = Platform::UI::Sprites::Get(BadgeSprite);
+    checkbox->uncheckedSprite = checkbox->checkedSprite;
+    checkbox->uncheckedColor = Colour(ColorToken::Surface);
+    checkbox->checkMark = fill->gameObject();
+    return checkbox;
+}
+
 Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, std::string placeholder, bool password)
 {
     auto* background = AddPanel(parent, std::move(name), ColorToken::SurfaceSunken, BadgeSprite, true);
@@ -169,6 +200,46 @@ Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, st
     field->SetCaretColor(Colour(ColorToken::Text));
     if (password) field->SetContentType(Platform::UI::InputField::ContentType::Password);
     return field;
+}
+
+GameObject* AddScrollList(
+    GameObject* parent, std::string name, Platform::UI::RectOffset padding, float spacing, Platform::UI::ScrollRect** scroll)
+{
+    GameObject* view = Platform::UI::CreateUIObject(std::move(name), parent);
+    Fill(view);
+    GameObject* viewport = Platform::UI::CreateUIObject("Viewport", view);
+    Fill(viewport);
+    viewport->AddComponent<Platform::UI::RectMask2D>();
+    GameObject* content = Platform::UI::CreateUIObject("Content", viewport);
+    auto* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
+    contentRect->SetPivot({ 0.5f, 1 });
+    contentRect->SetSizeDelta({ 0, 0 });
+    auto* layout = content->AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetPadding(padding);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
+        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scrollRect = view->AddComponent<Platform::UI::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetViewport(RectTransform::Of(viewport));
+    scrollRect->SetContent(contentRect);
+    if (scroll) *scroll = scrollRect;
+    return content;
+}
+
+GameObject* TemplatesRoot()
+{
+    for (auto* scene : Platform::Engine::SceneManager::LoadedScenes())
+        for (auto& root : scene->roots())
+            if (root->name() == "AdminTemplates") return root.get();
+    GameObject* holder = GameObject::Create("AdminTemplates");
+    holder->SetActive(false);
+    return holder;
 }
 
 void Fill(GameObject* object, float left, float top, float right, float bottom)

@@ -1,19 +1,11 @@
 #pragma once
 
-// The coloured outcome light of the client's match rows and prediction rows: a light image, its soft shadow
-// and the gradient glow behind it, all in one colour. Both rows paint it the same way through this one step.
+// The client's match rows and prediction rows paint their outcome light with the framework's one step.
 
-#include "framework/utility/rendering/UIGradient.h"
-#include "platform/engine/Color.h"
-#include "platform/ui/Effects.h"
-#include "platform/ui/Image.h"
+#include "framework/utility/rendering/OutcomeLight.h"
 
 namespace ClientApp::DisplayElements::Matches {
 
-// Gives the light `colour`: the image takes it whole; the shadow its red, green and blue while keeping its
-// own alpha; every colour key of the glow's gradient takes it at the key's own time (the alpha keys stay),
-// and the gradient is set back on the effect so it redraws. Missing parts are skipped.
-void PaintOutcomeLight(Platform::UI::Image* light, Platform::UI::Shadow* shadow,
-    BrimwoodFramework::Utility::Rendering::UIGradient* glow, Platform::Engine::Color colour);
+using BrimwoodFramework::Utility::Rendering::PaintOutcomeLight;
 
 } // namespace ClientApp::DisplayElements::Matches

@@ -19,24 +19,6 @@ using Common::Dtos::WinStatus;
 using FullScreenElements::FullScreenManager;
 namespace AnalyticsEvents = BrimwoodFramework::Services::FirebaseSDK::AnalyticsEvents;
 
-namespace {
-
-// The words of a filter input: split at spaces, empty pieces dropped.
-std::vector<std::string_view> Words(std::string_view input)
-{
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start <= input.size()) {
-        std::size_t end = input.find(' ', start);
-        if (end == std::string_view::npos) end = input.size();
-        if (end > start) words.push_back(input.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-} // namespace
-
 void SmallClientMatchDisplay::Initialise(const MatchClientDto& match)
 {
     _data = match;
@@ -116,7 +98,7 @@ void SmallClientMatchDisplay::FilterByString(const std::optional<std::string>& i
         const std::string& one = _data->TeamOne().Name();
         const std::string& two = _data->TeamTwo().Name();
         const std::string& competition = _data->Competition().Name();
-        auto words = Words(*input);
+        auto words = CultureText::SearchWords(*input);
         _isStringMatch = std::all_of(words.begin(), words.end(), [&](std::string_view word) {
             return CultureText::ContainsIgnoringCase(one, word) || CultureText::ContainsIgnoringCase(two, word) ||
                 CultureText::ContainsIgnoringCase(competition, word);

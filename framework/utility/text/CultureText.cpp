@@ -120,4 +120,32 @@ bool CultureText::EqualsIgnoringCase(std::string_view left, std::string_view rig
     return FoldCase(left) == FoldCase(right);
 }
 
+std::vector<std::string_view> CultureText::SearchWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+bool CultureText::MatchesEveryWord(std::string_view text, std::span<const std::string_view> fields)
+{
+    for (std::string_view word : SearchWords(text)) {
+        std::string folded = FoldCase(word);
+        bool found = false;
+        for (std::string_view field : fields)
+            if (FoldCase(field).find(folded) != std::string::npos) {
+                found = true;
+                break;
+            }
+        if (!found) return false;
+    }
+    return true;
+}
+
 } // namespace BrimwoodFramework::Utility::Text

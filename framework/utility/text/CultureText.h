@@ -7,8 +7,11 @@
 // The culture is the process's locale (LANG / LC_ALL as ICU reads it; the neutral root order when none is
 // set) unless a test or the settings choose one. Main thread only; the collator is made once per culture.
 
+#include <initializer_list>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace BrimwoodFramework::Utility::Text {
 
@@ -29,6 +32,17 @@ public:
     // Whether `word` occurs in `text`, ignoring case; the empty word occurs in every text.
     static bool ContainsIgnoringCase(std::string_view text, std::string_view word);
     static bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+    // --- Search fields ---
+    // The words of a search text: its parts between spaces, empty parts dropped.
+    static std::vector<std::string_view> SearchWords(std::string_view text);
+    // Whether every word of `text` occurs, ignoring case, in at least one of `fields` (different words may be
+    // found in different fields); a text without words (empty, or only spaces) matches anything.
+    static bool MatchesEveryWord(std::string_view text, std::span<const std::string_view> fields);
+    static bool MatchesEveryWord(std::string_view text, std::initializer_list<std::string_view> fields)
+    {
+        return MatchesEveryWord(text, std::span<const std::string_view>(fields.begin(), fields.size()));
+    }
 };
 
 } // namespace BrimwoodFramework::Utility::Text

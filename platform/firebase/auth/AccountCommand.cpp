@@ -85,6 +85,13 @@ void wipe(std::optional<std::string>& secret)
 
 } // namespace
 
+std::optional<std::string> ReadSecretLine(int inputFd, int outputFd, std::string_view prompt)
+{
+    return readSecret(inputFd, outputFd, prompt);
+}
+
+void WipeSecret(std::optional<std::string>& secret) { wipe(secret); }
+
 int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd, std::optional<std::string> givenEmail)
 {
     std::optional<std::string> email = std::move(givenEmail);

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::Firebase::Auth {
 
@@ -21,5 +22,10 @@ class Auth;
 
 // With `email` given (a program's command line named it) the e-mail prompt is skipped.
 int RunCreateAccountCommand(Auth& auth, int inputFd, int outputFd, std::optional<std::string> email = std::nullopt);
+
+// One secret line from `inputFd` after `prompt` on `outputFd` (echo off on a terminal, restored afterwards);
+// nothing at the end of the input. Wipe it with WipeSecret when done.
+std::optional<std::string> ReadSecretLine(int inputFd, int outputFd, std::string_view prompt);
+void WipeSecret(std::optional<std::string>& secret);
 
 } // namespace Platform::Firebase::Auth

@@ -133,7 +133,8 @@ TEST_F(SignInTest, TheSubmitButtonSignsInAndTheMainUiOpensOnTheDefaultPage)
     EXPECT_TRUE(scene.loading->IsLoading());
     ASSERT_TRUE(Pump([&] { return scene.mainUI->activeSelf(); }));
     Frame(2);
-    EXPECT_FALSE(scene.loading->IsLoading());
+    // The default page's first download ends with the overlay hidden.
+    EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
     ASSERT_NE(scene.navigation->LastOpenedPage(), nullptr);
     EXPECT_EQ(scene.navigation->LastOpenedPage()->PageName(), AdminPageName::LiveMatches);
     int shown = 0;
@@ -327,9 +328,7 @@ TEST_F(AdminScreensTest, OpenPageIgnoresUnknownNamesSwitchesPagesAndReopensTheSh
 TEST_F(AdminScreensTest, ARailEntryOpensItsPageAndMarksItselfSelected)
 {
     Build();
-    scene.login->gameObject()->SetActive(false);
-    scene.mainUI->SetActive(true);
-    Frame(2);
+    OpenMainUi();
     auto tap = Platform::UI::UIDriver::Tap("Canvas/Main/Rail/Entries/Statistics");
     ASSERT_TRUE(tap.ok) << tap.error;
     Frame();

@@ -162,4 +162,29 @@ TEST_F(CodecTest, HugeDeclaredSizesAreRefusedBeforeAllocating)
     EXPECT_EQ(DecodePng(bytes).Error(), "Png: image of 100000 x 1 is too large");
 }
 
+// A tiny file that declares a picture within the side limit but holds far too little data for it is refused
+// before the pixel buffer (here 1 GB) is allocated; highly compressible real pictures still decode.
+TEST_F(CodecTest, DataTooShortForTheDeclaredPixelsIsRefusedBeforeAllocating)
+{
+    auto png = EncodePng(Image(1, 1));
+    ASSERT_TRUE(png);
+    std::vector<std::uint8_t> bytes = png.Value();
+    const std::uint32_t side = std::uint32_t(Image::MaxSide);
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + std::size_t(i)] = std::uint8_t(side >> (24 - 8 * i));
+        bytes[20 + std::size_t(i)] = std::uint8_t(side >> (24 - 8 * i));
+    }
+    uLong crc = crc32(0, bytes.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) bytes[29 + std::size_t(i)] = std::uint8_t(crc >> (24 - 8 * i));
+    const std::string sides = std::to_string(side) + " x " + std::to_string(side);
+    EXPECT_EQ(DecodePng(bytes).Error(), "Png: cannot decode: the data is too short for an image of " + sides);
+
+    Image blank(2048, 2048);
+    auto compressed = EncodePng(blank);
+    ASSERT_TRUE(compressed);
+    auto decoded = DecodePng(compressed.Value());
+    ASSERT_TRUE(decoded) << decoded.Error();
+    EXPECT_EQ(decoded->Width(), 2048);
+}
+
 } // namespace

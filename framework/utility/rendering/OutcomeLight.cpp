@@ -1,9 +1,9 @@
-#include "client/displayelements/matches/OutcomeLight.h"
+#include "framework/utility/rendering/OutcomeLight.h"
 
-namespace ClientApp::DisplayElements::Matches {
+namespace BrimwoodFramework::Utility::Rendering {
 
 void PaintOutcomeLight(Platform::UI::Image* light, Platform::UI::Shadow* shadow,
-    BrimwoodFramework::Utility::Rendering::UIGradient* glow, Platform::Engine::Color colour)
+    UIGradient* glow, Platform::Engine::Color colour)
 {
     if (light) light->SetColor(colour);
     if (shadow) {
@@ -19,4 +19,4 @@ void PaintOutcomeLight(Platform::UI::Image* light, Platform::UI::Shadow* shadow,
     }
 }
 
-} // namespace ClientApp::DisplayElements::Matches
+} // namespace BrimwoodFramework::Utility::Rendering
