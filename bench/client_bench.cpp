@@ -3,12 +3,21 @@
 // page is rendered (the program then writes the screenshot and ends). The same runs give the resident set's
 // peak over the whole run, the screenshot included. A last benchmark walks the newcomer tour twice in this
 // process, over one scene, and measures how much the resident set grew from the end of the first walk to the
-// end of the second (a flat one grows by nothing).
+// end of the second (a flat one grows by nothing). Two more run the client's scene in this process on a day of
+// 300 matches in the matches page (the day page a sport opens): a frame while the list glides after a flick,
+// as the person's finger leaves it (the frame step with its layouts, then the picture), and a frame with
+// nothing happening, which must draw nothing.
 
 #include "bench/support/Goals.h"
 
 #include "apps/client/ClientScene.h"
+#include "client/demo/DemoDataGenerator.h"
 #include "client/demo/DemoDataPublisher.h"
+#include "client/fullscreen/FullScreenManager.h"
+#include "client/fullscreen/custom/MatchesPreview.h"
+#include "common/database/WriteFirestoreRepository.h"
+#include "common/database/utility/MatchesFilterInfo.h"
+#include "framework/utility/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -17,6 +26,9 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/UiSurface.h"
 #include "platform/notifications/AndroidNotificationCenter.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIRenderer.h"
 #include "tests/apps/client/TourSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +43,9 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -199,7 +213,7 @@ void BM_TourTwiceResidentGrowthMegabytesAsMilliseconds(benchmark::State& state)
     // The start and the two prompts happen once in a run (the pacing remembers them); every other part is
     // walked again. Notifications are allowed from the start, so the push part needs no prompt.
     auto once = [](const std::string& name) {
-        return name == "start" || name == "ticket-preview" || name == "notification-request";
+        return name == "start" || name == "rate-us" || name == "notification-request";
     };
     Platform::Notifications::Android::AndroidNotificationCenter::SetUserPermissionToPost(
         Platform::Notifications::Android::PermissionStatus::Allowed);
@@ -233,6 +247,183 @@ BENCHMARK(BM_TourTwiceResidentGrowthMegabytesAsMilliseconds)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// --- A day of 300 matches in the matches page
+
+constexpr int DayMatches = 300;
+constexpr int MatchesPerCompetition = 12;
+// The day lies past the demo's week, so its matches are these 300 only.
+constexpr int DayOffset = 6;
+
+// The demo's matches of one day, copied round until there are 300 on the far day: every 12 of them form a
+// competition of their own (the demo's competitions again, numbered), with the demo's teams, predictions and
+// flags.
+std::vector<Common::Database::Domain::Match> DayOfThreeHundred()
+{
+    using namespace Client::Demo;
+    std::vector<Common::Database::Domain::Match> day;
+    auto fixtures = DemoFixtures::Load();
+    if (fixtures.IsFailure()) return day;
+    DemoDataSet set = DemoDataGenerator::Generate(fixtures.Value(), 7);
+    const auto today = BrimwoodFramework::Utility::TimeUtils::DateTime::Today();
+    std::vector<Common::Database::Domain::Match> source;
+    for (const auto& match : set.Matches)
+        if (match.UniversalDateTime.ToLocalTime().Date() == today) source.push_back(match);
+    if (source.empty()) return day;
+    for (int i = 0; i < DayMatches; ++i) {
+        auto match = source[std::size_t(i) % source.size()];
+        const int competition = i / MatchesPerCompetition;
+        match.Id = "day-of-300-" + std::to_string(i);
+        match.MatchId = "p-day-of-300-" + std::to_string(i);
+        match.UniversalDateTime = match.UniversalDateTime.AddDays(DayOffset).AddMinutes(double(i % 7) * 5);
+        if (match.Competition) {
+            match.Competition->Id = "day-of-300-c" + std::to_string(competition);
+            match.Competition->Name = match.Competition->Name.value_or("") + " " + std::to_string(competition + 1);
+        }
+        for (std::size_t p = 0; p < match.Predictions.size(); ++p)
+            match.Predictions[p].Id = *match.Id + "-" + std::to_string(p);
+        day.push_back(std::move(match));
+    }
+    return day;
+}
+
+Platform::Tasks::Task<bool> PublishAsync(std::vector<Common::Database::Domain::Match> matches)
+{
+    Common::Database::WriteFirestoreRepository repository;
+    std::vector<decltype(repository.AddOrUpdateMatchAsync(matches.front(), {}))> calls;
+    for (const auto& match : matches) calls.push_back(repository.AddOrUpdateMatchAsync(match, {}));
+    auto results = co_await Platform::Tasks::WhenAll(std::move(calls));
+    for (const auto& result : results)
+        if (result.IsFailure()) co_return false;
+    co_return true;
+}
+
+bool RunRealTime(const std::function<bool()>& done, double seconds)
+{
+    return Platform::Engine::Engine::RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return done();
+        },
+        seconds);
+}
+
+// The client's scene on its own home with the demo data and the day of 300 matches, started, with the
+// matches page open on that day and every competition block built. Returns the page's list, or null with
+// the reason in `problem`.
+Platform::UI::ScrollRect* OpenDayOfThreeHundred(std::string& problem)
+{
+    using namespace Platform::Engine;
+    namespace Custom = ClientApp::FullScreenElements::Custom;
+    ::setenv("ZENTOR_HOME", (std::filesystem::path(Home()) / "day-of-300").c_str(), 1);
+    Engine::Reset();
+    Log::SetConsoleEnabled(false);
+    Application::SetAppName("client");
+    PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
+    auto demo = Client::Demo::DemoDataPublisher::PublishAsync(Client::Demo::DemoDataMode::PublishIfMissing);
+    if (!RunRealTime([&] { return demo.IsCompleted(); }, 600) || demo.GetResult().IsFailure()) {
+        problem = "the demo data was not published";
+        return nullptr;
+    }
+    auto matches = DayOfThreeHundred();
+    if (matches.size() != std::size_t(DayMatches)) {
+        problem = "the day of 300 matches could not be made";
+        return nullptr;
+    }
+    auto written = PublishAsync(std::move(matches));
+    if (!RunRealTime([&] { return written.IsCompleted(); }, 600) || !written.GetResult()) {
+        problem = "the day of 300 matches was not published";
+        return nullptr;
+    }
+    SceneManager::LoadScene("Client", ClientApp::BuildClientScene);
+    if (!RunRealTime(ClientApp::FirstPageShown, 30)) {
+        problem = "the client did not show its first page";
+        return nullptr;
+    }
+    using BrimwoodFramework::Utility::TimeUtils::DateTime;
+    ClientApp::FullScreenElements::FullScreenManager::Instance()->ShowFullScreen(
+        ClientApp::FullScreenElements::Domain::FullScreen::MatchesPreview, false, {},
+        { Common::Database::Utility::MatchesFilterInfo(DateTime::Today().AddDays(DayOffset), false, std::nullopt) });
+    auto* page = FindObjectOfType<Custom::MatchesPreview>(true);
+    const std::size_t blocks = (DayMatches + MatchesPerCompetition - 1) / MatchesPerCompetition;
+    if (!page || !RunRealTime([&] { return page->Containers().size() == blocks; }, 60)) {
+        problem = "the matches page did not show the day's " + std::to_string(blocks) + " competitions";
+        return nullptr;
+    }
+    // Settled: the page's loads have ended and a second of frames has drawn nothing.
+    int quiet = 0;
+    for (int frame = 0; frame < 60 * 30 && quiet < 60; ++frame) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Engine::Step(1.0 / 60.0);
+        quiet = Platform::UI::UIRenderer::RenderIfNeeded() ? 0 : quiet + 1;
+    }
+    if (quiet < 60) {
+        problem = "the matches page did not come to rest";
+        return nullptr;
+    }
+    GameObject* content = page->contentTransform.Get();
+    auto* list = content && content->parent() ? content->parent()->GetComponent<Platform::UI::ScrollRect>() : nullptr;
+    if (!list) problem = "the matches page has no list";
+    return list;
+}
+
+// A flick as a finger gives it: the list glides at up to 6000 units a second and slows down; when it has
+// slowed to a crawl or reached an end, the next flick goes the other way. Each measured frame is one step
+// of the frame loop (the list moves, layouts run) and the picture drawn.
+void BM_DayOfThreeHundredScrollFrame(benchmark::State& state)
+{
+    using namespace Platform::Engine;
+    std::string problem;
+    auto* list = OpenDayOfThreeHundred(problem);
+    if (!list) {
+        state.SkipWithError(problem.c_str());
+        Engine::Reset();
+        return;
+    }
+    Platform::UI::UIRenderer::RenderScreen();
+    float direction = -1;
+    const auto movedBefore = Platform::UI::UIRenderer::FramesMoved();
+    const auto drawnBefore = Platform::UI::UIRenderer::FramesDrawn();
+    for (auto _ : state) {
+        float y = list->verticalNormalizedPosition();
+        if (std::fabs(list->velocity().y) < 300 || (direction < 0 && y <= 0.02f) || (direction > 0 && y >= 0.98f)) {
+            if (y <= 0.02f) direction = 1;
+            if (y >= 0.98f) direction = -1;
+            // Down the list is a positive velocity (the content's y grows).
+            list->SetVelocity({ 0, -direction * 6000 });
+        }
+        Engine::Step(1.0 / 60.0);
+        benchmark::DoNotOptimize(Platform::UI::UIRenderer::RenderScreen().Data());
+    }
+    const double drawn = double(Platform::UI::UIRenderer::FramesDrawn() - drawnBefore);
+    state.counters["moved_share"] =
+        drawn > 0 ? double(Platform::UI::UIRenderer::FramesMoved() - movedBefore) / drawn : 0;
+    Engine::Reset();
+}
+BENCHMARK(BM_DayOfThreeHundredScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same page at rest: a frame steps the loop and draws nothing.
+void BM_DayOfThreeHundredIdleFrame(benchmark::State& state)
+{
+    using namespace Platform::Engine;
+    std::string problem;
+    if (!OpenDayOfThreeHundred(problem)) {
+        state.SkipWithError(problem.c_str());
+        Engine::Reset();
+        return;
+    }
+    Platform::UI::UIRenderer::RenderScreen();
+    const auto before = Platform::UI::UIRenderer::FramesDrawn();
+    for (auto _ : state) {
+        Engine::Step(1.0 / 60.0);
+        benchmark::DoNotOptimize(Platform::UI::UIRenderer::RenderIfNeeded());
+    }
+    const auto drawn = Platform::UI::UIRenderer::FramesDrawn() - before;
+    state.counters["drawn"] = double(drawn);
+    if (drawn != 0) state.SkipWithError("an idle frame drew");
+    Engine::Reset();
+}
+BENCHMARK(BM_DayOfThreeHundredIdleFrame)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 ZENTOR_GOAL(client_cold_start, "BM_ColdStartToFirstPage/iterations:10/manual_time", "", 300);
@@ -241,5 +432,9 @@ ZENTOR_GOAL(client_first_page_memory_mb, "BM_FirstPageResidentSetMegabytesAsMill
 // Flat: at most a megabyte more after the second walk than after the first (allocator slack).
 ZENTOR_GOAL(client_tour_memory_growth_mb, "BM_TourTwiceResidentGrowthMegabytesAsMilliseconds/iterations:1/manual_time",
     "", 1);
+
+// A frame while the day of 300 matches glides, and one at rest, which must draw nothing (it fails otherwise).
+ZENTOR_GOAL(client_day_scroll_frame, "BM_DayOfThreeHundredScrollFrame/min_time:2.000", "", 4);
+ZENTOR_GOAL(client_day_idle_frame, "BM_DayOfThreeHundredIdleFrame", "", 0.5);
 
 ZENTOR_BENCHMARK_MAIN_WITH_GOALS()

@@ -7,12 +7,14 @@
 #include "client/fullscreen/custom/MatchPredictionsScene.h"
 #include "client/fullscreen/custom/MatchesPreviewScene.h"
 #include "client/fullscreen/custom/NotificationsPage.h"
+#include "client/fullscreen/custom/SearchingScene.h"
 #include "client/fullscreen/custom/TicketPreviewScene.h"
 #include "client/modals/custom/PromptModalsView.h"
 #include "client/modals/custom/SportFilterModalView.h"
 #include "client/monetization/MonetizationManager.h"
 #include "client/navigation/custom/DayTabsScene.h"
 #include "client/navigation/custom/SettingsPageView.h"
+#include "client/navigation/custom/VipPageScene.h"
 #include "client/shell/ClientShell.h"
 #include "framework/services/common/ServicesInitializer.h"
 #include "platform/engine/Component.h"
@@ -42,15 +44,6 @@ public:
     std::vector<Platform::Engine::Connection> connections;
 };
 
-// A tab whose screens are not part of this build yet shows the designed empty panel of a data page.
-Shell::TabPageFrame AddComingTab(
-    Shell::ClientShell& shell, int index, const char* title, std::string_view icon, std::string line)
-{
-    auto frame = shell.AddTabPage<Navigation::NavigationPage>(index, title);
-    Shell::AddStatePanel(frame.content, "Empty", icon, std::move(line));
-    return frame;
-}
-
 // The inbox bell at the right of a tab's header, with the unseen dot.
 void AddInboxBell(const Shell::TabPageFrame& tab, FullScreenElements::Custom::NotificationsOrchestrator* inbox)
 {
@@ -73,10 +66,11 @@ Screens BuildScreens()
 
     auto events = Navigation::Custom::DayTabsScene::AddSportTypeEventsPage(shell, 0, SportEventsTitle);
     Navigation::Custom::DayTabsScene::AddTicketsPage(shell, 1, TicketsTitle);
-    AddComingTab(shell, 2, VipEventsTitle, "TabVipEmpty", "No VIP events to show yet");
+    Navigation::Custom::VipPageScene::AddVipPage(shell, 2, VipEventsTitle);
     Navigation::Custom::AddSettingsPage(shell, 3, SettingsTitle);
 
     FullScreenElements::Custom::AddMatchesPreviewPage(shell);
+    FullScreenElements::Custom::AddSearchingPage(shell);
     FullScreenElements::Custom::AddMatchPredictionsPage(shell);
     FullScreenElements::Custom::TicketPreviewScene::AddTicketPreviewPage(shell);
     auto inbox = shell.AddFullScreenPage<FullScreenElements::Custom::NotificationsOrchestrator>(

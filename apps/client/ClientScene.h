@@ -2,14 +2,16 @@
 
 // The client's whole scene, built in code: the services of the start scene with their initializer, and the
 // screens over them - the shell (tab pages above the bottom navigation bar, full-screen pages, modals, toasts
-// and the loading screen), the sport events, tickets and settings tabs, the matches preview with its sport
-// filter, the match page, the ticket preview, the inbox behind the bell of the first tab, the rate-us and notification-request prompts and the prompt pacing. The VIP tab
-// shows its designed empty panel until its page is part of the build. The initializer's two events are bound
-// here: the loading screen and the navigation bar to the mandatory services (the repository is one of them,
-// so the first tab's data can be read when it shows), the pacing to all services.
+// and the loading screen), the sport events, tickets, VIP events and settings tabs, the matches preview with
+// its sport filter, the search page that the matches preview and the VIP tab open over their lists, the match
+// page, the ticket preview, the inbox behind the bell of the first tab, the rate-us and notification-request
+// prompts and the prompt pacing. The initializer's two events are bound here: the loading screen and the
+// navigation bar to the mandatory services (the repository is one of them, so the first tab's data can be
+// read when it shows), the pacing to all services.
 //
 // Paths for scripts: "Canvas/Main/NavigationBar/Tabs/<Sports|Tickets|VIP|Settings>",
-// "Canvas/Main/Pages/<page title>/...", "Canvas/Modals/<RateUs|RequestNotifications>/...".
+// "Canvas/Main/Pages/<page title>/...", "Canvas/FullScreens/<Matches|Search|...>/...",
+// "Canvas/Modals/<RateUs|RequestNotifications>/...".
 
 #include "platform/tasks/Task.h"
 

@@ -11,6 +11,11 @@ namespace AdminApp::Shell {
 
 Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<>> CheckInternetConnectionAsync();
 
+// How every editor-started network action of the pages opens: shows the busy overlay and checks the
+// connection; on a failure it shows the first error as a warning, hides the overlay again and gives false, and
+// the action stops.
+Platform::Tasks::Task<bool> ShowLoadingAndCheckConnectionAsync();
+
 void SetAssumeOnline(bool assumeOnline);
 bool AssumesOnline();
 

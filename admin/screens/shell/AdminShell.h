@@ -12,12 +12,13 @@
 // snapshot layer that writes exported images.
 //
 // Paths for scripts: "Canvas/Login/Card/Email", ".../Password", ".../SignIn";
-// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on.
+// "Canvas/Main/Rail/Entries/<page caption>"; "Canvas/Main/Pages/Statistics/Toolbar/Refresh" and so on
+// (each page's layout file lists its own paths).
 
 #include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
-#include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
-#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
+#include "admin/screens/pages/notifications/NotificationsPagePrefab.h"
+#include "admin/screens/pages/socialmedia/SocialMediaPage.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
 #include "admin/screens/pages/tickets/AdminTicketsPage.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
@@ -52,16 +53,18 @@ struct AdminScene {
     AdminLoadingScreen* loading { nullptr };
     Pages::Custom::Stats::AdminStatsPage* statistics { nullptr };
     Pages::Custom::Tickets::AdminTicketsPage* tickets { nullptr };
+    Pages::SocialMedia::SocialMediaPage* socialMedia { nullptr };
+    Pages::Custom::Notifications::AdminNotificationsPage* notifications { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
-    Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
-    Pages::MatchEditors::AdminClientMatchesEditor* clientMatchesEditor { nullptr };
 };
 
 struct AdminSceneOptions {
     AdminPageName defaultPage { AdminPageName::LiveMatches };
     // Where the statistics page reads; the admin controller when null.
     Pages::Custom::Stats::IAdminStatsSource* statsSource { nullptr };
+    // Where the notifications page reads, stores and pushes; the admin controller when null.
+    Pages::Custom::Notifications::IAdminNotificationsSource* notificationsSource { nullptr };
 };
 
 // Builds the whole scene into the active scene; the program sets the screen's size (1920 x 1080 by default).

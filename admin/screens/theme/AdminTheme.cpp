@@ -3,10 +3,14 @@
 #include "common/ui/buttons/CheckBox.h"
 #include "common/ui/buttons/CustomButton.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIObject.h"
 
 #include <array>
@@ -27,7 +31,7 @@ struct ColourEntry {
 
 // The token table. The tier and outcome colours are the fixed colours of the predictions; the rest is the
 // light palette, where muted text still reads at 4.5:1 on the surface and the rail is a deep ink blue.
-constexpr std::array<ColourEntry, 15> Colours { {
+constexpr std::array<ColourEntry, 20> Colours { {
     { ColorToken::Background, Color::FromBytes(0xF5, 0xF7, 0xFB) },
     { ColorToken::Surface, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::SurfaceSunken, Color::FromBytes(0xEE, 0xF1, 0xF7) },
@@ -43,6 +47,11 @@ constexpr std::array<ColourEntry, 15> Colours { {
     { ColorToken::Rail, Color::FromBytes(0x16, 0x1B, 0x26) },
     { ColorToken::OnRail, Color::FromBytes(0xFF, 0xFF, 0xFF) },
     { ColorToken::OnRailMuted, Color::FromBytes(0xA4, 0xAD, 0xC0) },
+    { ColorToken::ExportBackground, Color::FromBytes(0x0D, 0x13, 0x21) },
+    { ColorToken::ExportSurface, Color::FromBytes(0x15, 0x1D, 0x2E) },
+    { ColorToken::ExportDivider, Color::FromBytes(0x24, 0x30, 0x4A) },
+    { ColorToken::ExportText, Color::FromBytes(0xF4, 0xF6, 0xFB) },
+    { ColorToken::ExportTextMuted, Color::FromBytes(0x8E, 0x9A, 0xB5) },
 } };
 
 } // namespace
@@ -191,6 +200,36 @@ Platform::UI::InputField* AddInputField(GameObject* parent, std::string name, st
     field->SetCaretColor(Colour(ColorToken::Text));
     if (password) field->SetContentType(Platform::UI::InputField::ContentType::Password);
     return field;
+}
+
+GameObject* AddScrollList(
+    GameObject* parent, std::string name, Platform::UI::RectOffset padding, float spacing, Platform::UI::ScrollRect** scroll)
+{
+    GameObject* view = Platform::UI::CreateUIObject(std::move(name), parent);
+    Fill(view);
+    GameObject* viewport = Platform::UI::CreateUIObject("Viewport", view);
+    Fill(viewport);
+    viewport->AddComponent<Platform::UI::RectMask2D>();
+    GameObject* content = Platform::UI::CreateUIObject("Content", viewport);
+    auto* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
+    contentRect->SetPivot({ 0.5f, 1 });
+    contentRect->SetSizeDelta({ 0, 0 });
+    auto* layout = content->AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetPadding(padding);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
+        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scrollRect = view->AddComponent<Platform::UI::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetViewport(RectTransform::Of(viewport));
+    scrollRect->SetContent(contentRect);
+    if (scroll) *scroll = scrollRect;
+    return content;
 }
 
 GameObject* TemplatesRoot()

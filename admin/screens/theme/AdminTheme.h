@@ -20,6 +20,7 @@ class CustomButton;
 }
 namespace Platform::UI {
 class InputField;
+class ScrollRect;
 }
 
 namespace AdminApp::Theme {
@@ -40,6 +41,12 @@ enum class ColorToken {
     Rail, // the navigation rail
     OnRail, // text and icons on the rail
     OnRailMuted, // unselected entries on the rail
+    // The exported social-media images, in the client's dark colours so posts look like the app.
+    ExportBackground, // the image's ground
+    ExportSurface, // cards and bands on it
+    ExportDivider, // lines between table rows
+    ExportText, // primary text on the image
+    ExportTextMuted, // captions on the image
 };
 
 Platform::Engine::Color Colour(ColorToken token);
@@ -102,6 +109,11 @@ Common::Buttons::CheckBox* AddCheckBox(Platform::Engine::GameObject* parent, std
 // A single-line input field on a sunken rounded fill with a muted placeholder; `password` masks the text.
 Platform::UI::InputField* AddInputField(
     Platform::Engine::GameObject* parent, std::string name, std::string placeholder, bool password = false);
+
+// A vertical scroll view filling `parent` (object `name`, then "Viewport", then "Content"): the content stacks
+// its children top-down at full width and grows with them. Returns the content; `scroll` receives the view.
+Platform::Engine::GameObject* AddScrollList(Platform::Engine::GameObject* parent, std::string name,
+    Platform::UI::RectOffset padding, float spacing, Platform::UI::ScrollRect** scroll = nullptr);
 
 // The inactive scene root "AdminTemplates" that holds the templates rows and entries are copied from; made on
 // first use.

@@ -1,35 +1,6 @@
 #include "client/fullscreen/custom/MatchesPreview.h"
 
-#include "client/fullscreen/FullScreenManager.h"
-#include "client/repository/ClientRepository.h"
-#include "platform/engine/Log.h"
-#include "platform/tasks/Scheduler.h"
-
-#include <algorithm>
-#include <set>
-#include <utility>
-
 namespace ClientApp::FullScreenElements::Custom {
-
-using Platform::Engine::GameObject;
-using Platform::Engine::Log;
-using Platform::Tasks::OperationCanceledException;
-
-namespace {
-
-using Key = std::pair<Common::Dtos::SportType, std::string>;
-
-Key KeyOf(const MatchesPreview::MatchClientDto& match)
-{
-    return { match.SportType(), match.Competition().Id().empty() ? "null" : match.Competition().Id() };
-}
-
-bool IsActive(const Platform::Engine::Ref<Platform::UI::CanvasGroup>& panel)
-{
-    return panel && panel->gameObject()->activeSelf();
-}
-
-} // namespace
 
 void MatchesPreview::ProcessEntryParameters(const Parameters& parameters)
 {
@@ -39,204 +10,27 @@ void MatchesPreview::ProcessEntryParameters(const Parameters& parameters)
 
     const MatchesFilterInfo* given = ParameterAt<MatchesFilterInfo>(parameters, 0);
     MatchesFilterInfo filter = given ? *given : MatchesFilterInfo(Date::Today(), false, std::nullopt);
-    _filterInfo = MatchesFilterInfo(filter.LocalDate(), filter.HasVipPredictions(), filter.SportTypes());
+    SetFilter(filter);
 
-    Platform::Engine::Ref<MatchesPreview> self = this;
-    if (auto* search = searchFilter.Get())
-        search->AssignClickEvent(
-            [self] {
-                if (self) self->OnSearchClicked();
-            },
-            true);
+    WireSearchButton();
     StartDatePicker(filter.LocalDate());
-    if (auto* sports = sportTypeFilter.Get())
-        sports->Initialise(
-            [self](const std::vector<SportType>& chosen) {
-                if (self) self->OnSportsChanged(chosen);
-            },
-            filter.SportTypes());
+    StartSportFilter(filter.SportTypes());
     if (auto* title = pageTitleText.Get()) title->SetText(filter.HasVipPredictions() ? VipTitle : Title);
     OnDateChanged(CurrentDate());
-}
-
-void MatchesPreview::OnDateChanged(Date newLocalDate)
-{
-    // Built apart first: emplace ends the old filter before it reads the arguments.
-    MatchesFilterInfo filter = _filterInfo
-        ? MatchesFilterInfo(newLocalDate, _filterInfo->HasVipPredictions(), _filterInfo->SportTypes())
-        : MatchesFilterInfo(newLocalDate, false, std::nullopt);
-    _filterInfo = std::move(filter);
-    refreshPending = false;
-    DataPage::OnDateChanged(newLocalDate);
-}
-
-void MatchesPreview::OnSportsChanged(const std::vector<SportType>& sports)
-{
-    Date day = _filterInfo ? _filterInfo->LocalDate() : CurrentDate();
-    bool vip = _filterInfo && _filterInfo->HasVipPredictions();
-    _filterInfo = MatchesFilterInfo(day, vip, std::vector<SportType>(sports.begin(), sports.end()));
-    refreshPending = false;
-    DataPage::OnDateChanged(day);
-}
-
-void MatchesPreview::OnRefreshTriggered()
-{
-    // The search button stays untappable until the refresh has ended, whatever its outcome.
-    SetSearchInteractable(false);
-    refreshPending = true;
-    DataPage::OnRefreshTriggered();
-}
-
-MatchesPreview::Task<MatchesPreview::ItemsResult> MatchesPreview::RequestAsync(Date, CancellationToken token)
-{
-    const bool refresh = std::exchange(refreshPending, false);
-    if (!_filterInfo) _filterInfo.emplace(CurrentDate(), false, std::nullopt);
-    MatchesFilterInfo filter = *_filterInfo;
-    if (!Repository::ClientRepository::HasInstance()) {
-        if (refresh) SetSearchInteractable(true);
-        co_return ItemsResult::Failure(
-            BrimwoodFramework::Utility::Functional::Primitives::Error("GetMatchesAsync had an exception.", std::nullopt));
-    }
-    try {
-        ItemsResult result = co_await Repository::ClientRepository::Instance()->GetMatchesAsync(filter, token);
-        // A refresh with matches ends after the update; one without ends here.
-        if (refresh && (result.IsFailure() || result.Value().empty())) SetSearchInteractable(true);
-        co_return result;
-    } catch (...) {
-        if (refresh) SetSearchInteractable(true);
-        throw;
-    }
-}
-
-MatchesPreview::Task<> MatchesPreview::InstantiateDataAsync(Items matches, CancellationToken token)
-{
-    try {
-        for (auto* container : Containers()) {
-            token.ThrowIfCancellationRequested();
-            Platform::Engine::Object::Destroy(container->gameObject());
-            co_await Platform::Tasks::NextFrame(token);
-        }
-        for (const auto& group : MatchClientDto::GroupByCompetition(matches)) {
-            token.ThrowIfCancellationRequested();
-            if (group.empty()) continue;
-            MakeContainer(group);
-            co_await Platform::Tasks::NextFrame(token);
-        }
-        if (auto* reset = scrollReset.Get()) reset->ResetScroll();
-    } catch (const OperationCanceledException&) {
-        Log::Info("DisplayDataAsync canceled.");
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("An error occurred while displaying data: ") + failure.what());
-    }
-}
-
-MatchesPreview::Task<> MatchesPreview::UpdateDataAsync(Items matches, CancellationToken token)
-{
-    try {
-        auto groups = MatchClientDto::GroupByCompetition(matches);
-        std::set<Key> validKeys;
-        for (const auto& group : groups)
-            if (!group.empty()) validKeys.insert(KeyOf(group.front()));
-
-        std::vector<Platform::Engine::Ref<CompetitionClientContainer>> present;
-        for (auto* container : Containers()) {
-            const bool valid = !container->Rows().empty() &&
-                validKeys.contains({ container->GetSportType(), container->CompetitionId() });
-            if (valid) {
-                present.emplace_back(container);
-                continue;
-            }
-            token.ThrowIfCancellationRequested();
-            Platform::Engine::Object::Destroy(container->gameObject());
-            co_await Platform::Tasks::NextFrame(token);
-        }
-
-        // Each present block serves one group at most: a second group with the same key gets a block of its own
-        // instead of emptying the first group's.
-        std::vector<bool> taken(present.size(), false);
-        int index = 0;
-        for (const auto& group : groups) {
-            token.ThrowIfCancellationRequested();
-            if (group.empty()) continue;
-            const Key key = KeyOf(group.front());
-            CompetitionClientContainer* container = nullptr;
-            for (std::size_t i = 0; i < present.size() && !container; ++i) {
-                if (taken[i] || !present[i]) continue;
-                if (std::pair { present[i]->GetSportType(), present[i]->CompetitionId() } != key) continue;
-                taken[i] = true;
-                container = present[i].Get();
-            }
-            if (container)
-                container->UpdateData(group);
-            else
-                container = MakeContainer(group);
-            if (container) container->gameObject()->SetSiblingIndex(index);
-            ++index;
-            co_await Platform::Tasks::NextFrame(token);
-        }
-    } catch (const OperationCanceledException&) {
-        Log::Info("DisplayDataAsync canceled.");
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("An error occurred while updating UI data: ") + failure.what());
-    }
-    SetSearchInteractable(true);
-}
-
-MatchesPreview::CompetitionClientContainer* MatchesPreview::MakeContainer(const Items& group)
-{
-    GameObject* parent = contentTransform.Get();
-    if (!parent || !competitionContainer) {
-        Log::Error("MatchesPreview: the competition template or the list content is missing.");
-        return nullptr;
-    }
-    GameObject* copy = GameObject::Instantiate(*competitionContainer->gameObject(), parent);
-    copy->SetAsLastSibling();
-    copy->SetName(group.front().Competition().Name());
-    copy->SetActive(true);
-    auto* container = copy->GetComponent<CompetitionClientContainer>();
-    container->Initialise(group);
-    return container;
-}
-
-void MatchesPreview::OnSearchClicked()
-{
-    if (IsActive(noData) || IsActive(loadingScreen) || IsActive(failureResponse)) return;
-    auto containers = Containers();
-    if (containers.empty() || !_filterInfo || !FullScreenManager::HasInstance()) return;
-    FullScreenManager::Instance()->ShowFullScreen(Domain::FullScreen::Searching, false, {}, { containers, *_filterInfo });
-}
-
-std::vector<MatchesPreview::CompetitionClientContainer*> MatchesPreview::Containers() const
-{
-    std::vector<CompetitionClientContainer*> containers;
-    if (GameObject* parent = contentTransform.Get())
-        for (const auto& child : parent->children())
-            if (auto* container = child->GetComponent<CompetitionClientContainer>(); container && !child->IsDestroyed())
-                containers.push_back(container);
-    return containers;
-}
-
-void MatchesPreview::SetSearchInteractable(bool interactable)
-{
-    if (auto* search = searchFilter.Get()) search->SetInteractableStatus(interactable);
 }
 
 void MatchesPreview::OnDisable()
 {
     CancelRequest();
-    for (auto* container : Containers()) Platform::Engine::Object::Destroy(container->gameObject());
+    DestroyContainers();
     SetSearchInteractable(true);
-    DataPage::OnDisable();
+    MatchesDataPage::OnDisable();
 }
 
 void MatchesPreview::VisitReferences(Platform::Engine::ReferenceVisitor& visitor)
 {
-    DataPage::VisitReferences(visitor);
-    visitor(searchFilter);
-    visitor(sportTypeFilter);
+    MatchesDataPage::VisitReferences(visitor);
     visitor(pageTitleText);
-    visitor(contentTransform);
-    visitor(competitionContainer);
 }
 
 } // namespace ClientApp::FullScreenElements::Custom

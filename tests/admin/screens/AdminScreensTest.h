@@ -16,6 +16,8 @@
 #include "platform/firebase/app/FirebaseApp.h"
 #include "platform/firebase/auth/Auth.h"
 #include "platform/firebase/firestore/Firestore.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/UiSurface.h"
 #include "platform/http/Reachability.h"
 #include "tests/platform/http/LoopbackServer.h"
 #include "tests/support/PumpUntil.h"
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -106,6 +110,29 @@ protected:
     static void Run(double seconds) { Platform::Engine::Engine::RunFor(seconds); }
     // Frames until `done` (real time passes between them, so other threads' answers arrive).
     static bool Pump(const std::function<bool()>& done) { return ZentorTests::PumpUntil(done, 60); }
+
+    // Runs a headless script over the scene as it stands (taps, typing, waits, screenshots) and fails the test
+    // when the script does not parse or a command fails.
+    static void RunScript(const std::string& script)
+    {
+        Platform::Host::UiSurface surface;
+        Platform::Host::HeadlessHost host(surface);
+        auto parsed = Platform::Host::ParseScript(script);
+        ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed)) << script;
+        std::ostringstream out;
+        ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+    }
+    // The script line that writes a screenshot of that name into the tests' picture folder.
+    static std::string Screenshot(const std::string& name)
+    {
+        const std::filesystem::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
+        std::filesystem::create_directories(folder);
+        return "screenshot " + (folder / name).string() + "\n";
+    }
+    static std::filesystem::path ScreenshotPath(const std::string& name)
+    {
+        return std::filesystem::path(ZENTOR_ADMIN_TEST_OUTPUT) / name;
+    }
 
     // The title and description a toast view shows, and whether it is showing.
     struct Toast {

@@ -9,15 +9,11 @@
 #include "admin/controller/dtos/TeamAdminDto.h"
 #include "admin/screens/display/hierarchy/HierarchyPrefabs.h"
 #include "admin/screens/theme/AdminTheme.h"
-#include "platform/host/HeadlessHost.h"
-#include "platform/host/UiSurface.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIObject.h"
 
-#include <filesystem>
 #include <functional>
-#include <sstream>
 
 using namespace AdminApp::Display::Hierarchy;
 using AdminApp::Controller::Dtos::CompetitionAdminDto;
@@ -471,19 +467,11 @@ TEST_F(HierarchyTest, ATreeWithASelectionUnderAFilter)
         AddHierarchyCompetition(list, { bayern }, &entries) };
     Frame(2);
 
-    const std::filesystem::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
-    std::filesystem::create_directories(folder);
-    Platform::Host::UiSurface surface;
-    Platform::Host::HeadlessHost host(surface);
-    auto shot = [&](const std::string& file) {
-        auto parsed = Platform::Host::ParseScript("wait 0.2\nscreenshot " + (folder / file).string());
-        std::ostringstream out;
-        ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
-    };
+    auto shot = [](const std::string& file) { RunScript("wait 0.2\n" + Screenshot(file)); };
     shot("hierarchy_01_selection.png");
     Filter("", true);
     shot("hierarchy_02_free_only.png");
-    auto picture = Platform::Render::Image::LoadPng((folder / "hierarchy_01_selection.png").string());
+    auto picture = Platform::Render::Image::LoadPng(ScreenshotPath("hierarchy_01_selection.png").string());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 1920);
     EXPECT_EQ(Checks(), "x[x(xx) -(--)] x[x(-x-)]");

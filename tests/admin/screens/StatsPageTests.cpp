@@ -156,6 +156,8 @@ protected:
 
         AdminApp::Shell::AdminSceneOptions options;
         options.statsSource = &source;
+        // A page without reads of its own first, so only the statistics page works the overlay.
+        options.defaultPage = AdminPageName::Tickets;
         Build(options);
         OpenMainUi();
     }
@@ -372,17 +374,8 @@ TEST_F(StatsPageTest, AModeClickAfterSeveralShowingsStartsOneFetch)
 
 TEST_F(StatsPageTest, TheScriptedLookAtThePageWritesAScreenshotOfEachView)
 {
-    const std::filesystem::path folder(ZENTOR_ADMIN_TEST_OUTPUT);
-    std::filesystem::create_directories(folder);
-    Platform::Host::UiSurface surface;
-    Platform::Host::HeadlessHost host(surface);
-    auto run = [&](const std::string& script) {
-        auto parsed = Platform::Host::ParseScript(script);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
-        std::ostringstream out;
-        ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
-    };
-    auto shot = [&](const char* name) { return "screenshot " + (folder / name).string() + "\n"; };
+    auto run = [](const std::string& script) { RunScript(script); };
+    auto shot = [](const char* name) { return Screenshot(name); };
 
     run("tap Canvas/Main/Rail/Entries/Statistics\n");
     WaitForFetch();
@@ -398,7 +391,7 @@ TEST_F(StatsPageTest, TheScriptedLookAtThePageWritesAScreenshotOfEachView)
     scene.loading->ShowLoading();
     run("wait 0.4\n" + shot("stats_05_busy_overlay.png"));
 
-    auto picture = Platform::Render::Image::LoadPng((folder / "stats_01_matches.png").string());
+    auto picture = Platform::Render::Image::LoadPng(ScreenshotPath("stats_01_matches.png").string());
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 1920);
     EXPECT_EQ(picture->Height(), 1080);

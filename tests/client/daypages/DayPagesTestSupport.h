@@ -5,6 +5,7 @@
 // chooses its repository first (the real one on the embedded store, or FakeDayRepository), then Begin()
 // reports the services, which starts the sport events tab; the tickets tab starts at its first showing.
 
+#include "tests/client/DataPagePanels.h"
 #include "tests/client/repository/ClientTest.h"
 
 #include "client/fullscreen/custom/TicketPreviewScene.h"
@@ -192,12 +193,7 @@ protected:
     template <class Page>
     static std::vector<std::string> ActivePanels(const Page& page)
     {
-        std::vector<std::string> names;
-        const char* labels[] = { "loading", "data", "noData", "failure" };
-        auto panels = page.Panels();
-        for (std::size_t i = 0; i < panels.size(); ++i)
-            if (panels[i] && panels[i]->gameObject()->activeSelf()) names.push_back(labels[i]);
-        return names;
+        return ClientTesting::ActivePanels(page);
     }
     std::vector<std::string> CardNames() const
     {

@@ -9,6 +9,7 @@
 #include "client/fullscreen/custom/MatchPredictionsScene.h"
 #include "client/modals/custom/SportFilterModalView.h"
 #include "client/navigation/custom/DayTabsScene.h"
+#include "client/navigation/custom/VipPageScene.h"
 #include "client/repository/ClientRepository.h"
 #include "client/repository/pictures/ClientPictures.h"
 #include "client/shell/ClientShell.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIObject.h"
+#include "tests/client/DataPagePanels.h"
 #include "tests/client/repository/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,8 @@ inline MatchClientDto Match(std::string id, std::string teamOne, std::string tea
         std::move(predictions));
 }
 
+using ClientTesting::ActivePanels;
+
 class MatchListsTest : public ClientTest {
 protected:
     void SetUp() override
@@ -92,6 +96,11 @@ protected:
             if (i == 0 && WithSportEventsTab()) {
                 events = ClientApp::Navigation::Custom::DayTabsScene::AddSportTypeEventsPage(*shell, 0);
                 tabs.push_back(events);
+                continue;
+            }
+            if (i == 2 && WithVipTab()) {
+                vip = ClientApp::Navigation::Custom::VipPageScene::AddVipPage(*shell, 2);
+                tabs.push_back(vip);
                 continue;
             }
             tabs.push_back(shell->AddTabPage<ClientApp::Navigation::NavigationPage>(i, titles[i]));
@@ -119,6 +128,8 @@ protected:
     virtual void BuildMore() { }
     // Tab 0 is the real sport events tab instead of a plain one (it reads the repository once the bar starts).
     virtual bool WithSportEventsTab() const { return false; }
+    // Tab 2 is the real VIP tab (its list starts at the tab's first visit).
+    virtual bool WithVipTab() const { return false; }
 
     static void Frame(int count = 1)
     {
@@ -162,6 +173,7 @@ protected:
     std::unique_ptr<ClientApp::Shell::ClientShell> shell;
     std::vector<ClientApp::Shell::TabPageFrame> tabs;
     ClientApp::Shell::TabPage<ClientApp::Navigation::Custom::SportTypeEventsPage> events;
+    ClientApp::Navigation::Custom::VipPageScene::VipTab vip;
     ClientApp::FullScreenElements::Custom::MatchPredictionsView match;
     ClientApp::ModalsElements::Custom::SportTypeFilteringModal* filter { nullptr };
     ClientApp::DisplayElements::Matches::CompetitionClientContainer* blockTemplate { nullptr };

@@ -82,15 +82,7 @@ protected:
         Run(1.5);
     }
     MatchesPreview* page() const { return preview.page; }
-    std::vector<std::string> ActivePanels() const
-    {
-        std::vector<std::string> names;
-        const char* labels[] = { "loading", "data", "noData", "failure" };
-        auto panels = page()->Panels();
-        for (std::size_t i = 0; i < panels.size(); ++i)
-            if (panels[i] && panels[i]->gameObject()->activeSelf()) names.push_back(labels[i]);
-        return names;
-    }
+    std::vector<std::string> ActivePanels() const { return MatchListsTesting::ActivePanels(*page()); }
     std::vector<std::string> Blocks() const
     {
         std::vector<std::string> names;

@@ -5,13 +5,10 @@
 #include "admin/screens/theme/AdminTheme.h"
 #include "common/ui/buttons/CheckBox.h"
 #include "framework/utility/rendering/UIGradient.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIObject.h"
 
 namespace AdminApp::Display::Hierarchy {
@@ -204,24 +201,7 @@ GameObject* HierarchyCompetitionTemplate()
 
 GameObject* MakeHierarchyList(GameObject* parent, const std::string& name)
 {
-    GameObject* view = Node(name, parent);
-    Theme::Fill(view);
-    GameObject* viewport = Node("Viewport", view);
-    Theme::Fill(viewport);
-    viewport->AddComponent<Platform::UI::RectMask2D>();
-    GameObject* content = Node("Content", viewport);
-    auto* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
-    contentRect->SetPivot({ 0.5f, 1 });
-    contentRect->SetSizeDelta({ 0, 0 });
-    Stack(content, Theme::Metrics::SpaceMedium, { 2, 2, 2, 2 });
-    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
-        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<Platform::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetViewport(RectTransform::Of(viewport));
-    scroll->SetContent(contentRect);
-    return content;
+    return Theme::AddScrollList(parent, name, { 2, 2, 2, 2 }, Theme::Metrics::SpaceMedium);
 }
 
 AdminHierarchyCompetitionDisplay* AddHierarchyCompetition(GameObject* list,

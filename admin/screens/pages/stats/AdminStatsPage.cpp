@@ -94,13 +94,7 @@ Platform::Tasks::Task<> AdminStatsPage::FetchAsync()
     const bool matchMode = ActiveInHierarchy(matchesImage);
     const bool ticketMode = !matchMode && ActiveInHierarchy(ticketsImage);
 
-    Shell::AdminLoadingScreen::Instance()->ShowLoading();
-    auto connection = co_await Shell::CheckInternetConnectionAsync();
-    if (connection.IsFailure()) {
-        Shell::AdminAlertsManager::Instance()->ShowAlert(connection.FirstError());
-        Shell::AdminLoadingScreen::Instance()->DisableLoading();
-        co_return;
-    }
+    if (!co_await Shell::ShowLoadingAndCheckConnectionAsync()) co_return;
     if (!self) co_return;
 
     if ((matchMode || ticketMode) && start) {

@@ -203,8 +203,7 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
     auto* add = Shell::AddToolbarButton(frame.actions, "NewTicket", "New ticket", "Plus", true);
 
     Display::Matches::MatchListLayout layout = Display::Matches::BuildMatchListLayout(side, "No tickets on this day",
-        "Pick another day, or compose a ticket from the day's published matches with New ticket.",
-        "Click a ticket on the left to preview it, send its notification or export it.");
+        "Pick another day, or compose a ticket from the day's published matches with New ticket.");
     auto* wonOnly = Display::Matches::AddFilterCheckbox(layout.filterBar, "WonOnly", "Won only");
 
     container->searchFilter = layout.searchFilter;
@@ -219,7 +218,9 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
 
     GameObject* previewCard = layout.editorArea;
     auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
-    view->emptyData = layout.editorPlaceholder;
+    view->emptyData = Shell::AddEmptyState(previewCard, "Document", "No ticket open",
+        "Click a ticket on the left to preview it, send its notification or export it.");
+    RectTransform::Of(view->emptyData.Get())->SetSizeDelta({ RectTransform::Of(previewCard)->sizeDelta().x - 80, 260 });
 
     GameObject* previewTools = Layer(previewCard, "Tools");
     view->previewTools = previewTools;
