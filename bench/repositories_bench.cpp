@@ -56,8 +56,8 @@ void ReadDayOfFiveHundredMatches(benchmark::State& state)
     // 500 on the day read from midnight on, 80 s apart, and 250 on each day around it from 11:06 on.
     auto matches = SampleMatches("m", 500, DateTime(2026, 3, 5, 0, 0, 0, DateTimeKind::Utc), 80, "Win");
     for (auto [prefix, day, second] : { std::tuple { "before-", 4, 40080 }, std::tuple { "after-", 6, 40000 } }) {
-        auto around =
-            SampleMatches(prefix, 250, DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(second), 160, "Win");
+        auto first = DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(second);
+        auto around = SampleMatches(prefix, 250, first, 160, "Win");
         matches.insert(matches.end(), around.begin(), around.end());
     }
     SeedEurope(matches);

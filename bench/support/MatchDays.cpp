@@ -51,7 +51,8 @@ std::vector<Match> SampleMatches(
     std::vector<Match> matches;
     matches.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        matches.push_back(SampleMatch(prefix + std::to_string(i), firstUtc.AddSeconds(double(i) * secondsApart), firstStatus));
+        matches.push_back(
+            SampleMatch(prefix + std::to_string(i), firstUtc.AddSeconds(double(i) * secondsApart), firstStatus));
     return matches;
 }
 

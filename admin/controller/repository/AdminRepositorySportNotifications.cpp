@@ -114,9 +114,9 @@ IAdminRepository::Task<IAdminRepository::Result<>> AdminRepository::SendNewSport
             { std::string(Settings::MatchesCountMetadataKey), std::to_string(count) },
             { std::string(Settings::MatchesSportTypeMetadataKey), sportName },
         };
-        auto notification = std::make_shared<NotificationAdminDto>(BrimwoodFramework::Utility::Guid::NewGuidText(), NotificationAudience::General,
-            std::string(setting->Label) + " events were added!", DateTime::Now(), "Check the insights now!",
-            std::vector { deepLink.Url() }, std::move(metadata));
+        auto notification = std::make_shared<NotificationAdminDto>(BrimwoodFramework::Utility::Guid::NewGuidText(),
+            NotificationAudience::General, std::string(setting->Label) + " events were added!", DateTime::Now(),
+            "Check the insights now!", std::vector { deepLink.Url() }, std::move(metadata));
 
         if (!_cloudServices) throw std::logic_error("No push service to send through.");
         auto pushed =

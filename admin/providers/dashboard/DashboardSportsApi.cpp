@@ -297,7 +297,8 @@ Task<Result<std::optional<Response>>> DashboardSportsApi::DownloadDayAsync(
     using Outcome = Result<std::optional<Response>>;
     auto pass = co_await FetchPassAsync<Response>(baseUrl, url, emptyTitle, token);
     if (pass.IsFailure()) co_return Outcome::FailureFrom(pass);
-    if (pass.Value().Response->empty()) co_return Outcome::Failure(Error("No " + sportName(sport) + " matches found.", std::nullopt));
+    if (pass.Value().Response->empty())
+        co_return Outcome::Failure(Error("No " + sportName(sport) + " matches found.", std::nullopt));
     co_return Outcome::Success(std::optional<Response>(std::move(pass).Value()));
 }
 
@@ -307,8 +308,9 @@ Task<MatchListResult> DashboardSportsApi::GetFootballLiveMatchesAsync(DateTime l
 {
     constexpr SportType sport = SportType::Football;
     std::string url = _footballBaseUrl + "/fixtures?date=" + localDate.ToString("yyyy-MM-dd") + "&timezone=" + _timeZone;
-    auto day = co_await Support::CachedDayAsync<DashboardApiFootballResponse>(sport, localDate, forceUpdate,
-        NotConfigured(sport, _footballBaseUrl), [this, url, token] { return DownloadFootballAsync(url, token); }, token);
+    auto day = co_await Support::CachedDayAsync<DashboardApiFootballResponse>(
+        sport, localDate, forceUpdate, NotConfigured(sport, _footballBaseUrl),
+        [this, url, token] { return DownloadFootballAsync(url, token); }, token);
     if (day.IsFailure()) co_return MatchListResult::FailureFrom(day);
     co_return co_await MatchesOfAsync(sport, std::move(day).Value(), token);
 }

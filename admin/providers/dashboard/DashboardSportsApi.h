@@ -68,11 +68,12 @@ private:
         DateTime localDate, bool forceUpdate, CancellationToken token);
     // The single request of a day other than football's; a day without fixtures fails.
     template <class Response>
-    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::optional<Response>>> DownloadDayAsync(
-        SportType sport, std::string baseUrl, std::string url, std::string emptyTitle, CancellationToken token);
+    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::optional<Response>>>
+    DownloadDayAsync(SportType sport, std::string baseUrl, std::string url, std::string emptyTitle, CancellationToken token);
     // Football's pages gathered into one record; a day without fixtures fails.
-    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::optional<Domain::DashboardApiFootballResponse>>>
-    DownloadFootballAsync(std::string url, CancellationToken token);
+    using FootballDownload = BrimwoodFramework::Utility::Functional::Result::Result<
+        std::optional<Domain::DashboardApiFootballResponse>>;
+    Platform::Tasks::Task<FootballDownload> DownloadFootballAsync(std::string url, CancellationToken token);
     // One request: send, status, binding and the checks up to an absent fixture list.
     template <class Response>
     Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<Response>> FetchPassAsync(

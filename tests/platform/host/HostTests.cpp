@@ -224,7 +224,8 @@ TEST(HostOptions, AProgramsCommandLineEndsOnHelpAndBadOptionsWithTheirTexts)
         { { "--headless" }, -1, "", "" },
         { { "--help" }, 0, "zentor-test: the test program.\n", "" },
         { { "-h" }, 0, "zentor-test: the test program.\n", "" },
-        { { "--fly" }, 2, "", "zentor-test: unknown option --fly (use --headless, --script FILE, --seconds N, --window, --help)\n" },
+        { { "--fly" }, 2, "",
+            "zentor-test: unknown option --fly (use --headless, --script FILE, --seconds N, --window, --help)\n" },
     };
     for (const auto& c : cases) {
         std::vector<char*> argv { const_cast<char*>("zentor-test") };
