@@ -161,6 +161,63 @@ TEST_F(AdminScreensTest, ARowShowsTheOutcomeAndTierInTheirColoursAndLightsItsLig
     }
 }
 
+// The won-only verdict of a row: every prediction won; no matches, or a match without predictions (an empty
+// list, or a match stored with prediction ids only), takes nothing away.
+TEST_F(AdminScreensTest, TheWonOnlyBoxKeepsARowOnlyWhenNoPredictionIsOtherThanWon)
+{
+    auto* object = Platform::Engine::GameObject::Create("Row");
+    auto* row = object->AddComponent<AdminTicketPreviewDisplay>();
+    const Pick win { "Over 2.5", WinStatus::Win };
+    const Pick loss { "Both score", WinStatus::Loss };
+    const Pick open { "Home win", WinStatus::Undefined };
+    auto withIdsOnly = [] {
+        return std::make_shared<TicketMatchAdminDto>(
+            "stored-with-ids", AdminScreensTest::Local(2025, 3, 12, 18), std::vector<std::string> { "p" });
+    };
+    struct Case {
+        const char* what;
+        std::vector<Game> games;
+        bool withIdsOnlyMatch;
+        bool kept;
+    };
+    const Case cases[] = {
+        { "all won", { { "A", "B", { win, win } }, { "C", "D", { win } } }, false, true },
+        { "one undecided", { { "A", "B", { win, open } } }, false, false },
+        { "one lost", { { "A", "B", { win } }, { "C", "D", { loss } } }, false, false },
+        { "no matches", {}, false, true },
+        { "a match with an empty list", { { "A", "B", {} }, { "C", "D", { win } } }, false, true },
+        { "a match with prediction ids only", { { "C", "D", { win } } }, true, true },
+    };
+    for (const Case& c : cases) {
+        auto ticket = MakeTicket("t", c.what, LockingType::Free, c.games);
+        if (c.withIdsOnlyMatch) ticket->AddOrUpdateMatch(withIdsOnly());
+        row->Initialise(ticket);
+        row->FilterByWonTicketsOnly(true);
+        EXPECT_EQ(row->ShowIfTicketWon(), c.kept) << c.what;
+        EXPECT_EQ(object->activeSelf(), c.kept) << c.what;
+        row->FilterByWonTicketsOnly(false);
+        EXPECT_TRUE(object->activeSelf()) << c.what << ": the box off keeps every row";
+    }
+}
+
+// A list taken away while its first clean-up runs starts no download, so the overlay its start showed must
+// still go.
+TEST_F(AdminScreensTest, AListGoneDuringItsFirstCleanUpLeavesNoOverlayBehind)
+{
+    AdminApp::Shell::AdminSceneOptions options;
+    options.defaultPage = AdminPageName::Tickets;
+    Build(options);
+    scene.login->gameObject()->SetActive(false);
+    scene.mainUI->SetActive(true);
+    auto* list = scene.tickets->ticketsPreview->GetComponent<AdminTicketsContainer>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Pump([&] { return scene.loading->IsLoading() || list->isInitialised; }));
+    ASSERT_TRUE(scene.loading->IsLoading()) << "the start shows the overlay";
+    ASSERT_FALSE(list->isInitialised) << "the clean-up is still running";
+    Platform::Engine::Object::Destroy(list->gameObject());
+    EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
+}
+
 namespace {
 
 class TicketsPageTest : public AdminScreensTest {
