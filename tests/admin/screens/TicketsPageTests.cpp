@@ -586,14 +586,10 @@ TEST_F(TicketsPageTest, CopyingTheLinkPutsTheTicketsWebLinkOnTheClipboard)
     EXPECT_EQ(toast.description, url);
 }
 
-TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationFirstThenPushesItWithTheTicketsLink)
+TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationAndPushesItWithTheTicketsLink)
 {
-    // Each push, with the stored notifications' titles at the moment it went out.
-    struct Push {
-        std::string text;
-        std::vector<std::string> storedTitles;
-    };
-    std::vector<Push> pushes;
+    // The log text of each push.
+    std::vector<std::string> pushes;
     auto storedTitles = [] {
         std::vector<std::string> titles;
         auto read = AdminController::Instance()->GetNotificationsAsync(20, true);
@@ -604,7 +600,7 @@ TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationFirstThenPushe
         return titles;
     };
     int sink = Platform::Engine::Log::AddSink([&](const Platform::Engine::LogEntry& entry) {
-        if (entry.Message.starts_with("[SIMULATION] Push Notification Sent:")) pushes.push_back({ entry.Message, {} });
+        if (entry.Message.starts_with("[SIMULATION] Push Notification Sent:")) pushes.push_back(entry.Message);
     });
     ShowPage();
     Row("Goal Rush")->TriggerClickEvent();
@@ -615,10 +611,9 @@ TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationFirstThenPushe
     view->sendNotificationButton->TriggerClickEvent();
     WaitForWork();
     ASSERT_EQ(pushes.size(), 1u);
-    pushes[0].storedTitles = storedTitles();
-    EXPECT_EQ(pushes[0].storedTitles, std::vector<std::string> { "🔥 Hot Picks!" }) << "saved in the cloud";
-    EXPECT_NE(pushes[0].text.find("IsCloudSaved: True"), std::string::npos) << pushes[0].text;
-    EXPECT_NE(pushes[0].text.find("strategies/ticket-ads"), std::string::npos) << "the link opens the ticket";
+    EXPECT_EQ(storedTitles(), std::vector<std::string> { "🔥 Hot Picks!" }) << "saved in the cloud";
+    EXPECT_NE(pushes[0].find("IsCloudSaved: True"), std::string::npos) << pushes[0];
+    EXPECT_NE(pushes[0].find("strategies/ticket-ads"), std::string::npos) << "the link opens the ticket";
     EXPECT_EQ(ToastOf(AdminAlertType::Success).title, "Push notification sent!");
 
     // Cloud saving off: pushed only, nothing more is stored.
@@ -627,7 +622,7 @@ TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationFirstThenPushe
     view->sendNotificationButton->TriggerClickEvent();
     WaitForWork();
     ASSERT_EQ(pushes.size(), 2u);
-    EXPECT_NE(pushes[1].text.find("IsCloudSaved: False"), std::string::npos) << pushes[1].text;
+    EXPECT_NE(pushes[1].find("IsCloudSaved: False"), std::string::npos) << pushes[1];
     EXPECT_EQ(storedTitles().size(), 1u);
 
     // Offline: neither stored nor pushed.
