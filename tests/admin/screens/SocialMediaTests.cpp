@@ -584,6 +584,8 @@ TEST_F(PublishedDayTest, TheScriptedLookAtBothViewsAndTheExportedImages)
     Publish(day);
     run("tap Canvas/Main/Rail/Entries/Social media\n");
     WaitForFetch();
+    // The view's start cleans up before it downloads; the tree is there once all four blocks are.
+    ASSERT_TRUE(Pump([&] { return excel->DisplayedCompetitions().size() == 4 && !scene.loading->IsLoading(); }));
     Tap(TreePath("Table") + "Premier League/Competition");
     Tap(TreePath("Table") + "LaLiga/Competition");
     Tap(TreePath("Table") + "ATP Miami/Competition");
@@ -597,6 +599,7 @@ TEST_F(PublishedDayTest, TheScriptedLookAtBothViewsAndTheExportedImages)
 
     run("tap Canvas/Main/Pages/Social media/Toolbar/Actions/Views/OneVsOne\n");
     WaitForFetch();
+    ASSERT_TRUE(Pump([&] { return single->DisplayedCompetitions().size() == 4 && !scene.loading->IsLoading(); }));
     Tap(TreePath("OneVsOne") + "Premier League/Arsenal-Manchester United/Arsenal-Manchester United");
     ASSERT_TRUE(single->SelectedMatch());
     // A logo on one side, the initials on the other.
