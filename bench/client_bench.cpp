@@ -427,11 +427,12 @@ BENCHMARK(BM_DayOfThreeHundredIdleFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 ZENTOR_GOAL(client_cold_start, "BM_ColdStartToFirstPage/iterations:10/manual_time", "", 300);
-ZENTOR_GOAL(client_first_page_memory_mb, "BM_FirstPageResidentSetMegabytesAsMilliseconds/iterations:3/manual_time", "", 150);
+ZENTOR_GOAL_IN(client_first_page_memory_mb, "BM_FirstPageResidentSetMegabytesAsMilliseconds/iterations:3/manual_time", 150,
+    "MB");
 
 // Flat: at most a megabyte more after the second walk than after the first (allocator slack).
-ZENTOR_GOAL(client_tour_memory_growth_mb, "BM_TourTwiceResidentGrowthMegabytesAsMilliseconds/iterations:1/manual_time",
-    "", 1);
+ZENTOR_GOAL_IN(client_tour_memory_growth_mb, "BM_TourTwiceResidentGrowthMegabytesAsMilliseconds/iterations:1/manual_time",
+    1, "MB");
 
 // A frame while the day of 300 matches glides, and one at rest, which must draw nothing (it fails otherwise).
 ZENTOR_GOAL(client_day_scroll_frame, "BM_DayOfThreeHundredScrollFrame/min_time:2.000", "", 4);

@@ -57,10 +57,10 @@ private:
     std::map<std::string, double> times;
 };
 
-std::string Milliseconds(double seconds)
+std::string Milliseconds(double seconds, const std::string& unit = "ms")
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3fms", seconds * 1e3);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f%s", seconds * 1e3, unit.c_str());
     return text;
 }
 
@@ -93,8 +93,9 @@ void PrintGoal(const Goal& goal, const GoalReporter& reporter)
     if (!measured) return;
     if (goal.baseline.empty()) {
         bool ok = *measured * 1e3 <= goal.target;
-        std::cout << "goal " << goal.name << ' ' << Milliseconds(*measured) << ' ' << Milliseconds(goal.target / 1e3)
-                  << (ok ? " ok" : " short") << " (project " << Milliseconds(*measured) << ")\n";
+        std::cout << "goal " << goal.name << ' ' << Milliseconds(*measured, goal.unit) << ' '
+                  << Milliseconds(goal.target / 1e3, goal.unit) << (ok ? " ok" : " short") << " (project "
+                  << Milliseconds(*measured, goal.unit) << ")\n";
         return;
     }
     auto baseline = reporter.Seconds(goal.baseline);

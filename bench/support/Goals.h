@@ -25,6 +25,9 @@ struct Goal {
     std::string baseline;
     // The largest acceptable value: a ratio (measured / baseline) or, with no baseline, milliseconds.
     double target { 0 };
+    // What an absolute goal's milliseconds stand for when the benchmark reports another quantity as its manual
+    // time (a resident set in megabytes, say): printed after the numbers instead of "ms".
+    std::string unit { "ms" };
 };
 
 // Registers a goal; call from a static initialiser or before RunWithGoals.
@@ -40,6 +43,14 @@ int RunWithGoals(int argc, char** argv);
 #define ZENTOR_GOAL(id, measured, baseline, target)                                                                   \
     static const bool zentorGoal_##id = [] {                                                                         \
         ::ZentorBench::AddGoal({ #id, measured, baseline, target });                                                  \
+        return true;                                                                                                  \
+    }()
+
+// An absolute goal whose benchmark reports another quantity as milliseconds of manual time:
+// ZENTOR_GOAL_IN(first_page_memory_mb, "BM_Memory", 150, "MB").
+#define ZENTOR_GOAL_IN(id, measured, target, unit)                                                                    \
+    static const bool zentorGoal_##id = [] {                                                                         \
+        ::ZentorBench::AddGoal({ #id, measured, "", target, unit });                                                  \
         return true;                                                                                                  \
     }()
 
