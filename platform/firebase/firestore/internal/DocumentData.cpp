@@ -42,6 +42,9 @@ public:
     // At most ten bytes, and the tenth may only carry the 64th bit: anything longer does not fit.
     std::uint64_t Varint()
     {
+        // Most numbers (lengths, counts, small integers) take one byte.
+        if (position < bytes.size() && !(static_cast<unsigned char>(bytes[position]) & 0x80))
+            return static_cast<unsigned char>(bytes[position++]);
         std::uint64_t value = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             unsigned char b = Byte();
