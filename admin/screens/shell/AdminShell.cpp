@@ -15,7 +15,11 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace AdminApp::Shell {
 
@@ -348,7 +352,11 @@ Common::Buttons::CustomButton* AddToolbarButton(
 {
     GameObject* object = Theme::MakeButtonObject(actions, name, caption,
         primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
-    float width = 40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32);
+    // As wide as the caption needs in its own font, with the icon's room and the padding on both sides.
+    auto* label = object->Find("Label")->GetComponent<Platform::UI::Text>();
+    const float padding = icon.empty() ? 2 * 20 : 44 + 16;
+    float width = std::max(40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32),
+        std::ceil(label->preferredWidth()) + padding + 4);
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     if (!icon.empty()) {
         auto* picture =

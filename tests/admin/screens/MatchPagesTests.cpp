@@ -780,6 +780,9 @@ TEST_F(MatchPagesTest, TheLiveEditorOpensAClickedRowAndItsEventsReachTheRowsAndT
     EXPECT_TRUE(rows[1]->lightImage->gameObject()->activeSelf());
     AdminApp::Pages::MatchEditors::LiveMatchesEditor::OnMatchDeleted.Invoke(saved->Id());
     EXPECT_FALSE(rows[1]->lightImage->gameObject()->activeSelf());
+    // The two summary reads those events started end before this one, which goes the same way.
+    auto settled = Live().UpdatePredictionsDisplay();
+    ASSERT_TRUE(Pump([&] { return settled.IsCompleted(); }));
 
     // Hidden, neither the page nor its rows listen.
     scene.navigation->OpenPage(AdminPageName::Statistics);

@@ -156,7 +156,7 @@ protected:
 
         AdminApp::Shell::AdminSceneOptions options;
         options.statsSource = &source;
-        // A page without reads of its own first, so only the statistics page works the overlay.
+        // The tickets page first: its day's download ends (in OpenMainUi) before the statistics page shows.
         options.defaultPage = AdminPageName::Tickets;
         Build(options);
         OpenMainUi();
@@ -360,6 +360,8 @@ TEST_F(StatsPageTest, AModeClickAfterSeveralShowingsStartsOneFetch)
     for (int i = 0; i < 3; ++i) {
         ShowPage();
         scene.navigation->OpenPage(AdminPageName::Tickets);
+        // The tickets page downloads its day too; the shared overlay says when that ended.
+        WaitForFetch();
     }
     ShowPage();
     std::size_t reads = source.requests.size();

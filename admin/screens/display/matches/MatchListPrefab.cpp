@@ -13,7 +13,11 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace AdminApp::Display::Matches {
 
@@ -230,7 +234,6 @@ Common::Buttons::InteractableCheckbox* AddFilterCheckbox(
     auto* fill = Theme::AddPanel(filterBar, name, ColorToken::Surface, Theme::BadgeSprite, true);
     fill->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
     GameObject* object = fill->gameObject();
-    Theme::Prefer(object, 72 + 11 * float(caption.size()), FilterHeight);
 
     auto* boxImage = Theme::AddPanel(object, "Box", ColorToken::SurfaceSunken, Theme::BadgeSprite);
     boxImage->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::TextMuted, 0.5f));
@@ -246,6 +249,9 @@ Common::Buttons::InteractableCheckbox* AddFilterCheckbox(
 
     auto* label = Theme::AddText(object, "Label", caption, TypeRole::Body, ColorToken::Text);
     Theme::Fill(label->gameObject(), 52, 0, 12, 0);
+    // The box, the caption in its own font and the padding: a long caption is never cut.
+    Theme::Prefer(object, std::max(72 + 11 * float(caption.size()), std::ceil(label->preferredWidth()) + 52 + 16),
+        FilterHeight);
     auto* checkbox = object->AddComponent<Common::Buttons::InteractableCheckbox>();
     checkbox->_checkbox = box;
     checkbox->animateImages = false;

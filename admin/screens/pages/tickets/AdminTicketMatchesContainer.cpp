@@ -1,6 +1,7 @@
 #include "admin/screens/pages/tickets/AdminTicketMatchesContainer.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/controller/dtos/CompetitionAdminDto.h"
 #include "admin/controller/dtos/HierarchyMatchAdminDto.h"
 #include "admin/controller/dtos/TicketMatchAdminDto.h"
 #include "admin/controller/utils/TextUtils.h"
@@ -173,6 +174,9 @@ Platform::Tasks::Task<> AdminTicketMatchesContainer::FetchClientMatches(bool for
         for (const auto& group : Controller::Dtos::MatchAdminDto::GroupByCompetition(matches)) {
             auto* object = Platform::Engine::GameObject::Instantiate(*card, view->content()->gameObject());
             object->SetActive(true);
+            // Named by its competition, as its match rows are by their teams, so each card has a path of its own.
+            if (!group.empty() && group.front()->Competition() && !group.front()->Competition()->Name().empty())
+                object->SetName(group.front()->Competition()->Name());
             auto* node = object->GetComponentInChildren<AdminHierarchyCompetitionDisplay>(true);
             if (!node) continue;
             node->Initialise(group, &selection);

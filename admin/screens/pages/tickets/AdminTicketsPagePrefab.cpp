@@ -217,6 +217,10 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
     container->emptyList = layout.emptyState;
 
     GameObject* previewCard = layout.editorArea;
+    // The list layout leaves the side bare (the match editors draw their own card): the preview sits on one.
+    auto* cardFill = Theme::AddPanel(previewCard, "Card", Theme::ColorToken::Surface, Theme::CardSprite, true);
+    cardFill->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(Theme::ColorToken::Divider));
+    Theme::Fill(cardFill->gameObject());
     auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
     view->emptyData = Shell::AddEmptyState(previewCard, "Document", "No ticket open",
         "Click a ticket on the left to preview it, send its notification or export it.");
