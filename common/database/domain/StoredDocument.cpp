@@ -6,11 +6,14 @@
 #include "common/database/domain/StoredDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace Common::Database::Domain {
 
@@ -224,7 +227,7 @@ struct Codec<Record> {
         std::apply([&](const auto&... field) { (EncodeField(field, record, fields), ...); }, Schema<Record>::Fields);
         return fields;
     }
-    // From a map of FieldValues, or from a view of a snapshot's map.
+    // From a map of FieldValues.
     template <class Fields>
     static Record DecodeFields(const Fields& fields)
     {
@@ -232,6 +235,24 @@ struct Codec<Record> {
         std::apply([&](const auto&... field) { (DecodeField(field, fields, record), ...); }, Schema<Record>::Fields);
         return record;
     }
+    // A view's entries come sorted by key, so they are walked once beside the schema's fields sorted by
+    // name: each stored entry is compared with few names instead of every field searching the map.
+    static Record DecodeFields(FieldView fields)
+    {
+        Record record;
+        if (!fields.IsMap()) return record;
+        std::size_t next = 0;
+        for (const auto& [key, stored] : fields.MapValue()) {
+            int order = 1;
+            while (next < kFieldCount && (order = CompareNames(kNames[kByName[next]], key)) < 0) ++next;
+            if (next == kFieldCount) break;
+            if (order != 0) continue;
+            DecodeAt(kByName[next], stored, record, std::make_index_sequence<kFieldCount> {});
+            ++next;
+        }
+        return record;
+    }
+
     static FieldValue Encode(const Record& record, TimeMeaning) { return FieldValue::Map(EncodeFields(record)); }
     template <class Value>
     static void Decode(const Value& value, Record& out, TimeMeaning)
@@ -256,11 +277,38 @@ private:
         if (stored == fields.end() || !stored->second.IsValid()) return;
         Codec<Member>::Decode(stored->second, record.*field.member, field.time);
     }
-    template <class Member>
-    static void DecodeField(const Field<Record, Member>& field, FieldView fields, Record& record)
+
+    static constexpr std::size_t kFieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(Schema<Record>::Fields)>>;
+    static constexpr auto kNames = std::apply(
+        [](const auto&... field) { return std::array<std::string_view, kFieldCount> { field.name... }; },
+        Schema<Record>::Fields);
+    // The schema's field indexes in the order of their names.
+    static constexpr auto kByName = [] {
+        std::array<std::size_t, kFieldCount> order {};
+        for (std::size_t i = 0; i < kFieldCount; ++i) order[i] = i;
+        for (std::size_t i = 1; i < kFieldCount; ++i)
+            for (std::size_t j = i; j > 0 && kNames[order[j]] < kNames[order[j - 1]]; --j)
+                std::swap(order[j], order[j - 1]);
+        return order;
+    }();
+
+    // Byte order, as stored keys are sorted; field names are short, so this beats a call to memcmp.
+    static int CompareNames(std::string_view a, std::string_view b)
     {
-        FieldView stored = fields.Get(field.name);
-        if (!stored.IsValid()) return;
+        std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    }
+
+    template <std::size_t... I>
+    static void DecodeAt(std::size_t index, FieldView stored, Record& record, std::index_sequence<I...>)
+    {
+        ((index == I ? DecodeStored(std::get<I>(Schema<Record>::Fields), stored, record) : void()), ...);
+    }
+    template <class Member>
+    static void DecodeStored(const Field<Record, Member>& field, FieldView stored, Record& record)
+    {
         Codec<Member>::Decode(stored, record.*field.member, field.time);
     }
 };

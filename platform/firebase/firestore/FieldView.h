@@ -15,6 +15,7 @@
 #include "platform/firebase/firestore/FieldPath.h"
 #include "platform/firebase/firestore/FieldValue.h"
 #include "platform/firebase/firestore/Timestamp.h"
+#include "platform/firebase/firestore/internal/DocumentNodes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,12 +58,12 @@ public:
 
         private:
             friend class Range;
-            iterator(const Internal::DocumentData* d, std::uint32_t n)
+            iterator(const Internal::DocumentNodes* d, std::uint32_t n)
                 : data(d)
                 , node(n)
             {
             }
-            const Internal::DocumentData* data { nullptr };
+            const Internal::DocumentNodes* data { nullptr };
             std::uint32_t node { 0 };
         };
 
@@ -74,14 +75,14 @@ public:
     private:
         friend class FieldView;
         Range() = default;
-        Range(const Internal::DocumentData* d, std::uint32_t f, std::uint32_t l, std::size_t c)
+        Range(const Internal::DocumentNodes* d, std::uint32_t f, std::uint32_t l, std::size_t c)
             : data(d)
             , first(f)
             , last(l)
             , count(c)
         {
         }
-        const Internal::DocumentData* data { nullptr };
+        const Internal::DocumentNodes* data { nullptr };
         std::uint32_t first { 0 };
         std::uint32_t last { 0 };
         std::size_t count { 0 };
@@ -91,7 +92,7 @@ public:
     // A missing value.
     FieldView() = default;
 
-    FieldValue::Type GetType() const;
+    FieldValue::Type GetType() const { return data ? data->At(node).type : FieldValue::Type::Invalid; }
     bool IsValid() const { return GetType() != FieldValue::Type::Invalid; }
     bool IsNull() const { return GetType() == FieldValue::Type::Null; }
     bool IsBoolean() const { return GetType() == FieldValue::Type::Boolean; }
@@ -103,17 +104,49 @@ public:
     bool IsArray() const { return GetType() == FieldValue::Type::Array; }
     bool IsMap() const { return GetType() == FieldValue::Type::Map; }
 
-    bool BooleanValue() const;
-    std::int64_t IntegerValue() const;
+    bool BooleanValue() const { return IsBoolean() && data->At(node).value.integer != 0; }
+    std::int64_t IntegerValue() const { return IsInteger() ? data->At(node).value.integer : 0; }
     // Integers convert to double here, as FieldValue::DoubleValue does.
-    double DoubleValue() const;
-    Timestamp TimestampValue() const;
-    std::string_view StringValue() const;
-    Range<FieldView> ArrayValue() const;
-    Range<Entry> MapValue() const;
+    double DoubleValue() const
+    {
+        if (IsDouble()) return data->At(node).value.number;
+        if (IsInteger()) return static_cast<double>(data->At(node).value.integer);
+        return 0;
+    }
+    Timestamp TimestampValue() const
+    {
+        return IsTimestamp() ? Timestamp::FromMicroseconds(data->At(node).value.integer) : Timestamp();
+    }
+    std::string_view StringValue() const
+    {
+        if (!IsString()) return {};
+        const auto& text = data->At(node).value.text;
+        return data->Text(text.offset, text.size);
+    }
+    Range<FieldView> ArrayValue() const
+    {
+        if (!IsArray()) return {};
+        const auto& n = data->At(node);
+        return Range<FieldView>(data, node + 1, n.end, n.value.count);
+    }
+    Range<Entry> MapValue() const
+    {
+        if (!IsMap()) return {};
+        const auto& n = data->At(node);
+        return Range<Entry>(data, node + 1, n.end, n.value.count);
+    }
 
     // The entry `key` of a map; invalid when this is not a map or has no such key.
-    FieldView Get(std::string_view key) const;
+    FieldView Get(std::string_view key) const
+    {
+        if (!IsMap()) return {};
+        const auto& n = data->At(node);
+        for (std::uint32_t child = node + 1; child < n.end; child = data->At(child).end) {
+            const auto& entry = data->At(child);
+            if (data->Text(entry.keyOffset, entry.keySize) == key) return FieldView(data, child);
+        }
+        return {};
+    }
     // The value at a path of nested maps (the document id path gives an invalid view).
     FieldView Get(const FieldPath& path) const;
 
@@ -121,7 +154,7 @@ public:
 
 private:
     friend class Internal::DocumentData;
-    FieldView(const Internal::DocumentData* d, std::uint32_t n)
+    FieldView(const Internal::DocumentNodes* d, std::uint32_t n)
         : data(d)
         , node(n)
     {
@@ -134,11 +167,15 @@ private:
         else
             return Entry(Key(), *this);
     }
-    std::string_view Key() const;
+    std::string_view Key() const
+    {
+        const auto& n = data->At(node);
+        return data->Text(n.keyOffset, n.keySize);
+    }
     // The node after `node`'s whole subtree: its next sibling.
-    static std::uint32_t After(const Internal::DocumentData* data, std::uint32_t node);
+    static std::uint32_t After(const Internal::DocumentNodes* data, std::uint32_t node) { return data->At(node).end; }
 
-    const Internal::DocumentData* data { nullptr };
+    const Internal::DocumentNodes* data { nullptr };
     std::uint32_t node { 0 };
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/database/domain/StatsDocumentId.h"
 #include "common/database/domain/StoredDocument.h"
+#include "platform/firebase/firestore/internal/DocumentData.h"
 
 #include <gtest/gtest.h>
 
@@ -131,18 +132,23 @@ TYPED_TEST_SUITE(StoredRecordTest, Records);
 
 } // namespace
 
-// Every record, filled and default, comes back equal; extra fields change nothing; an empty document gives
-// the parameterless record.
+// Every record, filled and default, comes back equal, from its fields and from a view of them; extra fields
+// (sorting before, between and after the record's own) change nothing; an empty document gives the
+// parameterless record.
 TYPED_TEST(StoredRecordTest, RoundTripsThroughItsDocument)
 {
+    using Platform::Firebase::Firestore::Internal::DocumentData;
     for (const auto& record : { Sample<TypeParam>(), TypeParam() }) {
         auto document = ToDocument(record);
         EXPECT_EQ(FromDocument<TypeParam>(document), record);
-        document.emplace("SomethingNew", FieldValue::String("ignored"));
-        document.emplace("id", FieldValue::Integer(5));
+        EXPECT_EQ(FromDocumentView<TypeParam>(DocumentData::FromFields(document)->Root()), record);
+        for (const char* extra : { "AAA", "Id0", "SomethingNew", "id", "zzz" })
+            document.emplace(extra, FieldValue::String("ignored"));
         EXPECT_EQ(FromDocument<TypeParam>(document), record);
+        EXPECT_EQ(FromDocumentView<TypeParam>(DocumentData::FromFields(document)->Root()), record);
     }
     EXPECT_EQ(FromDocument<TypeParam>({}), TypeParam());
+    EXPECT_EQ(FromDocumentView<TypeParam>(DocumentData::FromFields({})->Root()), TypeParam());
 }
 
 // The time zone of the device changes no stored UTC field, and the round trip holds in it.

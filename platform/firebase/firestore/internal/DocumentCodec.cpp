@@ -121,7 +121,7 @@ std::string EncodeFields(const MapFieldValue& fields)
     return out;
 }
 
-MapFieldValue DecodeFields(std::string_view bytes) { return DocumentData::Decode(std::string(bytes))->CopyFields(); }
+MapFieldValue DecodeFields(std::string_view bytes) { return DocumentData::Decode(bytes)->CopyFields(); }
 
 FieldValue NormalizeValue(const FieldValue& value, const std::string& where, bool insideArray)
 {

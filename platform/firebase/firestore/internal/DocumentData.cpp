@@ -3,6 +3,7 @@
 #include "platform/firebase/firestore/FirestoreException.h"
 #include "platform/firebase/firestore/internal/DocumentCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -41,6 +42,9 @@ public:
     // At most ten bytes, and the tenth may only carry the 64th bit: anything longer does not fit.
     std::uint64_t Varint()
     {
+        // Most numbers (lengths, counts, small integers) take one byte.
+        if (position < bytes.size() && !(static_cast<unsigned char>(bytes[position]) & 0x80))
+            return static_cast<unsigned char>(bytes[position++]);
         std::uint64_t value = 0;
         for (int shift = 0; shift < 64; shift += 7) {
             unsigned char b = Byte();
@@ -82,6 +86,16 @@ private:
     std::size_t position { 0 };
 };
 
+// Whether `a` sorts before `b` byte by byte, as std::string_view's operator< does; keys are short, so a
+// loop beats a call to memcmp.
+inline bool keyBefore(std::string_view a, std::string_view b)
+{
+    std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 class Decoder {
 public:
     Decoder(std::string_view bytes, std::vector<Node>& nodes)
@@ -111,7 +125,7 @@ private:
             std::string_view key = reader.View(keyOffset, keySize);
             // Keys were written in ascending order, each once, and never empty.
             if (key.empty()) damaged("an empty field name");
-            if (i > 0 && !(previous < key)) damaged("field names out of order");
+            if (i > 0 && !keyBefore(previous, key)) damaged("field names out of order");
             previous = key;
             auto child = static_cast<std::uint32_t>(nodes.size());
             nodes.push_back({});
@@ -121,7 +135,7 @@ private:
         }
         Node& node = nodes[index];
         node.type = FieldValue::Type::Map;
-        node.count = count;
+        node.value.count = count;
         node.end = static_cast<std::uint32_t>(nodes.size());
     }
 
@@ -135,30 +149,29 @@ private:
             return;
         case TagFalse:
         case TagTrue:
-            Scalar(index, FieldValue::Type::Boolean).integer = tag == TagTrue;
+            Scalar(index, FieldValue::Type::Boolean).value.integer = tag == TagTrue;
             return;
         case TagInteger:
-            Scalar(index, FieldValue::Type::Integer).integer = reader.Signed();
+            Scalar(index, FieldValue::Type::Integer).value.integer = reader.Signed();
             return;
         case TagDouble: {
             std::uint64_t bits = 0;
             for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(reader.Byte()) << (8 * i);
             double d = 0;
             std::memcpy(&d, &bits, sizeof d);
-            Scalar(index, FieldValue::Type::Double).number = d;
+            Scalar(index, FieldValue::Type::Double).value.number = d;
             return;
         }
         case TagTimestamp: {
             std::int64_t micros = reader.Signed();
             if (micros < kMinMicros || micros > kMaxMicros) damaged("a timestamp outside the supported range");
-            Scalar(index, FieldValue::Type::Timestamp).integer = micros;
+            Scalar(index, FieldValue::Type::Timestamp).value.integer = micros;
             return;
         }
         case TagString: {
             std::uint32_t size = reader.Length();
             Node& node = Scalar(index, FieldValue::Type::String);
-            node.integer = reader.Position();
-            node.count = size;
+            node.value.text = { reader.Position(), size };
             reader.Skip(size);
             return;
         }
@@ -172,7 +185,7 @@ private:
             }
             Node& node = nodes[index];
             node.type = FieldValue::Type::Array;
-            node.count = count;
+            node.value.count = count;
             node.end = static_cast<std::uint32_t>(nodes.size());
             return;
         }
@@ -196,17 +209,70 @@ private:
     std::vector<Node>& nodes;
 };
 
+// Allocates what std::allocate_shared asks for with `extra` bytes behind it, and says where they start: the
+// nodes and bytes of a document then live and die with its object and control block.
+template <class T>
+class TrailingAllocator {
+public:
+    using value_type = T;
+
+    TrailingAllocator(std::size_t extra, std::byte** trailing)
+        : extra(extra)
+        , trailing(trailing)
+    {
+    }
+    template <class U>
+    TrailingAllocator(const TrailingAllocator<U>& other)
+        : extra(other.extra)
+        , trailing(other.trailing)
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        // The extra bytes start at the next boundary fit for a Node.
+        constexpr std::size_t align = alignof(Node);
+        std::size_t head = (n * sizeof(T) + align - 1) / align * align;
+        auto* memory = static_cast<std::byte*>(::operator new(head + extra));
+        *trailing = memory + head;
+        return reinterpret_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) noexcept { ::operator delete(memory); }
+
+    template <class U>
+    friend bool operator==(const TrailingAllocator& a, const TrailingAllocator<U>& b)
+    {
+        return a.extra == b.extra && a.trailing == b.trailing;
+    }
+
+private:
+    template <class U>
+    friend class TrailingAllocator;
+    std::size_t extra;
+    std::byte** trailing;
+};
+
 } // namespace
 
-std::shared_ptr<const DocumentData> DocumentData::Decode(std::string bytes)
+std::shared_ptr<const DocumentData> DocumentData::Decode(std::string_view bytes)
 {
     // Offsets are 32-bit; a stored document is far smaller (the cloud's limit is 1 MiB).
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max() / 2) damaged("it is too large");
-    std::shared_ptr<DocumentData> data(new DocumentData());
-    data->bytes = std::move(bytes);
-    // Most values take a few bytes; this reserve is usually enough and never far too much.
-    data->nodes.reserve(data->bytes.size() / 6 + 4);
-    Decoder(data->bytes, data->nodes).Document();
+    // The nodes are counted into a table this thread keeps, then copied behind the object in its one
+    // allocation, of the exact size, so a document holds no spare capacity.
+    thread_local std::vector<Node> scratch;
+    scratch.clear();
+    Decoder(bytes, scratch).Document();
+    std::size_t nodeBytes = scratch.size() * sizeof(Node);
+    std::byte* block = nullptr;
+    auto data = std::allocate_shared<DocumentData>(TrailingAllocator<DocumentData>(nodeBytes + bytes.size(), &block), Made {});
+    std::memcpy(block, scratch.data(), nodeBytes);
+    if (!bytes.empty()) std::memcpy(block + nodeBytes, bytes.data(), bytes.size());
+    data->nodes = reinterpret_cast<const Node*>(block);
+    data->bytes = std::string_view(reinterpret_cast<const char*>(block + nodeBytes), bytes.size());
+    // A huge document's table is not kept for the thread's lifetime.
+    constexpr std::size_t kKeptNodes = 4096;
+    if (scratch.capacity() > kKeptNodes) std::vector<Node>().swap(scratch);
     return data;
 }
 
@@ -245,18 +311,18 @@ FieldValue DocumentData::Build(std::uint32_t index) const
     case FieldValue::Type::Null:
         return FieldValue::Null();
     case FieldValue::Type::Boolean:
-        return FieldValue::Boolean(node.integer != 0);
+        return FieldValue::Boolean(node.value.integer != 0);
     case FieldValue::Type::Integer:
-        return FieldValue::Integer(node.integer);
+        return FieldValue::Integer(node.value.integer);
     case FieldValue::Type::Double:
-        return FieldValue::Double(node.number);
+        return FieldValue::Double(node.value.number);
     case FieldValue::Type::Timestamp:
-        return FieldValue::Timestamp(Timestamp::FromMicroseconds(node.integer));
+        return FieldValue::Timestamp(Timestamp::FromMicroseconds(node.value.integer));
     case FieldValue::Type::String:
-        return FieldValue::String(std::string(bytes.data() + node.integer, node.count));
+        return FieldValue::String(std::string(Text(node.value.text.offset, node.value.text.size)));
     case FieldValue::Type::Array: {
         std::vector<FieldValue> elements;
-        elements.reserve(node.count);
+        elements.reserve(node.value.count);
         for (std::uint32_t child = index + 1; child < node.end; child = nodes[child].end)
             elements.push_back(Build(child));
         return FieldValue::Array(std::move(elements));
@@ -274,56 +340,6 @@ namespace Platform::Firebase::Firestore {
 
 using Internal::DocumentData;
 
-FieldValue::Type FieldView::GetType() const { return data ? data->At(node).type : FieldValue::Type::Invalid; }
-
-bool FieldView::BooleanValue() const { return IsBoolean() && data->At(node).integer != 0; }
-
-std::int64_t FieldView::IntegerValue() const { return IsInteger() ? data->At(node).integer : 0; }
-
-double FieldView::DoubleValue() const
-{
-    if (IsDouble()) return data->At(node).number;
-    if (IsInteger()) return static_cast<double>(data->At(node).integer);
-    return 0;
-}
-
-Timestamp FieldView::TimestampValue() const
-{
-    return IsTimestamp() ? Timestamp::FromMicroseconds(data->At(node).integer) : Timestamp();
-}
-
-std::string_view FieldView::StringValue() const
-{
-    if (!IsString()) return {};
-    const auto& n = data->At(node);
-    return data->Text(static_cast<std::uint32_t>(n.integer), n.count);
-}
-
-FieldView::Range<FieldView> FieldView::ArrayValue() const
-{
-    if (!IsArray()) return {};
-    const auto& n = data->At(node);
-    return Range<FieldView>(data, node + 1, n.end, n.count);
-}
-
-FieldView::Range<FieldView::Entry> FieldView::MapValue() const
-{
-    if (!IsMap()) return {};
-    const auto& n = data->At(node);
-    return Range<Entry>(data, node + 1, n.end, n.count);
-}
-
-FieldView FieldView::Get(std::string_view key) const
-{
-    if (!IsMap()) return {};
-    const auto& n = data->At(node);
-    for (std::uint32_t child = node + 1; child < n.end; child = data->At(child).end) {
-        const auto& entry = data->At(child);
-        if (data->Text(entry.keyOffset, entry.keySize) == key) return FieldView(data, child);
-    }
-    return {};
-}
-
 FieldView FieldView::Get(const FieldPath& path) const
 {
     if (path.IsDocumentId() || !path.IsValid()) return {};
@@ -335,14 +351,10 @@ FieldView FieldView::Get(const FieldPath& path) const
     return level;
 }
 
-FieldValue FieldView::ToFieldValue() const { return data ? data->Build(node) : FieldValue(); }
-
-std::string_view FieldView::Key() const
+FieldValue FieldView::ToFieldValue() const
 {
-    const auto& n = data->At(node);
-    return data->Text(n.keyOffset, n.keySize);
+    // Every node table is a DocumentData's.
+    return data ? static_cast<const DocumentData*>(data)->Build(node) : FieldValue();
 }
-
-std::uint32_t FieldView::After(const DocumentData* data, std::uint32_t node) { return data->At(node).end; }
 
 } // namespace Platform::Firebase::Firestore

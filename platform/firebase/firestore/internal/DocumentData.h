@@ -7,14 +7,16 @@
 // steps from one sibling to the next without reading the values in between.
 //
 // Decoding checks every tag, length, count, key order, integer and timestamp, and throws DataLoss for
-// damaged bytes, so a view never meets damage later. Building it costs two allocations per document,
-// whatever the document holds; the FieldValue map of the fields is built on first use (Fields) and kept.
+// damaged bytes, so a view never meets damage later. Building it costs one allocation per document,
+// whatever the document holds: the object, its nodes and its bytes share one block of just the size they
+// need. The FieldValue map of the fields is built on first use (Fields) and kept.
 //
 // Immutable once made, except for that kept map, which is built under a once-flag: safe to share
 // between threads.
 
 #include "platform/firebase/firestore/FieldValue.h"
 #include "platform/firebase/firestore/FieldView.h"
+#include "platform/firebase/firestore/internal/DocumentNodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,47 +27,39 @@
 
 namespace Platform::Firebase::Firestore::Internal {
 
-class DocumentData {
-public:
-    struct Node {
-        FieldValue::Type type { FieldValue::Type::Invalid };
-        // The key of a map entry, in the bytes (empty for the root and for array elements).
-        std::uint32_t keyOffset { 0 };
-        std::uint32_t keySize { 0 };
-        // One past the last node of this value's subtree.
-        std::uint32_t end { 0 };
-        // Children of an array or map; bytes of a string.
-        std::uint32_t count { 0 };
-        // Integer, boolean (0 or 1), timestamp in microseconds, or a string's offset in the bytes.
-        std::int64_t integer { 0 };
-        double number { 0 };
+class DocumentData : public DocumentNodes {
+    // Lets Decode make the object (with std::allocate_shared) and no one else.
+    struct Made {
+        explicit Made() = default;
     };
 
-    // Decodes stored bytes; throws FirestoreException(DataLoss) when they are damaged.
-    static std::shared_ptr<const DocumentData> Decode(std::string bytes);
+public:
+    using Node = DocumentNode;
+
+    // Decodes stored bytes (copied); throws FirestoreException(DataLoss) when they are damaged.
+    static std::shared_ptr<const DocumentData> Decode(std::string_view bytes);
     // The compact form of fields given as values (encoded, then decoded; InvalidArgument as EncodeFields).
     static std::shared_ptr<const DocumentData> FromFields(const MapFieldValue& fields);
+
+    explicit DocumentData(Made) { }
+    DocumentData(const DocumentData&) = delete;
+    DocumentData& operator=(const DocumentData&) = delete;
 
     FieldView Root() const { return FieldView(this, 0); }
     // The fields as FieldValues, built on the first call.
     const MapFieldValue& Fields() const;
     // The fields as FieldValues, newly built (for a caller that changes them).
     MapFieldValue CopyFields() const;
-    const std::string& Bytes() const { return bytes; }
+    std::string_view Bytes() const { return bytes; }
 
-    const Node& At(std::uint32_t index) const { return nodes[index]; }
-    std::string_view Text(std::uint32_t offset, std::uint32_t size) const
-    {
-        return std::string_view(bytes).substr(offset, size);
-    }
     FieldValue Build(std::uint32_t index) const;
 
 private:
-    DocumentData() = default;
     MapFieldValue BuildMap(std::uint32_t index) const;
 
-    std::string bytes;
-    std::vector<Node> nodes;
+    // The nodes and the bytes (DocumentNodes) sit in the same allocation as this object and its control
+    // block, behind them, so a document is one allocation read front to back.
+
     mutable std::once_flag built;
     mutable MapFieldValue fields;
 };

@@ -149,6 +149,12 @@ std::optional<std::vector<FieldValue>> OrderKey(
     return key;
 }
 
+bool HasOrderFields(const std::vector<OrderByField>& order, FieldView fields)
+{
+    return std::all_of(order.begin(), order.end(),
+        [&](auto& part) { return part.field.IsDocumentId() || fields.Get(part.field).IsValid(); });
+}
+
 int CompareKeys(const std::vector<OrderByField>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b)
 {
     for (std::size_t i = 0; i < order.size() && i < a.size() && i < b.size(); ++i) {

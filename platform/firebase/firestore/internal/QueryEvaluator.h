@@ -26,6 +26,8 @@ std::vector<OrderByField> NormalizedOrder(const QueryShape& shape);
 // lacks one of them.
 std::optional<std::vector<FieldValue>> OrderKey(
     const std::vector<OrderByField>& order, const std::string& id, FieldView fields);
+// Whether the document has every field of the order (what OrderKey needs), without building the key.
+bool HasOrderFields(const std::vector<OrderByField>& order, FieldView fields);
 // Compares two keys of the same order, honouring each field's direction.
 int CompareKeys(
     const std::vector<OrderByField>& order, const std::vector<FieldValue>& a, const std::vector<FieldValue>& b);

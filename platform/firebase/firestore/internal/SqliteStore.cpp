@@ -419,7 +419,7 @@ void SqliteStore::MigrateFromVersion1()
         while (all.Step()) rows.push_back({ all.Int(0), all.Text(1), all.Text(2), std::string(all.Blob(3)) });
     }
     for (auto& row : rows) {
-        auto data = DecodeStored(std::move(row.bytes), row.collection, row.id);
+        auto data = DecodeStored(row.bytes, row.collection, row.id);
         std::vector<IndexEntry> entries;
         CollectEntries(row.collection, data->Root(), true, entries);
         ChangeIndex(row.id, row.rid, {}, entries, { data });
@@ -656,7 +656,7 @@ bool SqliteStore::TidyRemoved(std::size_t maxDocuments)
     for (auto& document : removed) {
         std::shared_ptr<const DocumentData> data;
         try {
-            data = DocumentData::Decode(std::move(document.bytes));
+            data = DocumentData::Decode(document.bytes);
         } catch (const FirestoreException& e) {
             if (e.Code() != ErrorCode::DataLoss) throw;
         }
@@ -688,10 +688,10 @@ bool SqliteStore::TidyRemoved(std::size_t maxDocuments)
 }
 
 std::shared_ptr<const DocumentData> SqliteStore::DecodeStored(
-    std::string bytes, const std::string& collection, const std::string& id) const
+    std::string_view bytes, const std::string& collection, const std::string& id) const
 {
     try {
-        return DocumentData::Decode(std::move(bytes));
+        return DocumentData::Decode(bytes);
     } catch (const FirestoreException& e) {
         throw FirestoreException(e.Code(), std::string(e.what()) + " in " + description + " at " + collection + "/" + id);
     }
@@ -767,7 +767,7 @@ std::optional<SqliteStore::Existing> SqliteStore::LoadExisting(const std::string
     if (!select.Step()) return std::nullopt;
     Existing existing { select.Int(0), nullptr };
     try {
-        existing.data = DocumentData::Decode(std::string(select.Blob(1)));
+        existing.data = DocumentData::Decode(select.Blob(1));
     } catch (const FirestoreException& e) {
         // A damaged document can still be replaced or deleted; its index rows are then found by its row.
         if (e.Code() != ErrorCode::DataLoss) throw;
@@ -933,7 +933,7 @@ StoredDocument SqliteStore::GetDocument(const std::string& collection, const std
     select.Bind(1, std::string_view(collection));
     select.Bind(2, std::string_view(id));
     if (!select.Step()) return { id, nullptr };
-    return { id, DecodeStored(std::string(select.Blob(0)), collection, id) };
+    return { id, DecodeStored(select.Blob(0), collection, id) };
 }
 
 // Query planning -------------------------------------------------------------------------------------------
@@ -1300,14 +1300,27 @@ std::vector<StoredDocument> SqliteStore::RunPlanned(const PreparedQuery& query, 
                                   : (planned ? QueryStats::Strategy::IndexSorted : QueryStats::Strategy::FullScan);
 
     // Every row is decoded and decided by the exact rules; a streamed read stops once the limit is reached.
-    std::vector<std::pair<std::vector<FieldValue>, StoredDocument>> matches;
+    // Rows that come in the query's order and have no cursor to pass need no order key: only the order's
+    // fields must be there.
     auto& statement = Prepare(read.sql);
     StatementUse use(statement);
     statement.BindAll(read.binds);
+    if (read.streams && !query.cursor) {
+        std::vector<StoredDocument> out;
+        while (out.size() < limit && statement.Step()) {
+            ++stats.rowsRead;
+            std::string id = statement.Text(0);
+            auto fields = DecodeStored(statement.Blob(1), shape.collection, id);
+            if (!MatchesAll(shape, id, fields->Root()) || !HasOrderFields(order, fields->Root())) continue;
+            out.push_back(StoredDocument { std::move(id), std::move(fields) });
+        }
+        return out;
+    }
+    std::vector<std::pair<std::vector<FieldValue>, StoredDocument>> matches;
     while ((!read.streams || matches.size() < limit) && statement.Step()) {
         ++stats.rowsRead;
         std::string id = statement.Text(0);
-        auto fields = DecodeStored(std::string(statement.Blob(1)), shape.collection, id);
+        auto fields = DecodeStored(statement.Blob(1), shape.collection, id);
         if (!MatchesAll(shape, id, fields->Root())) continue;
         auto key = OrderKey(order, id, fields->Root());
         if (!key || (query.cursor && !IsAfterCursor(order, *key, *query.cursor))) continue;

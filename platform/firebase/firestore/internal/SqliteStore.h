@@ -136,7 +136,7 @@ private:
     // Writes.
     void ApplyWrite(const Write& write);
     std::optional<Existing> LoadExisting(const std::string& collection, const std::string& id);
-    std::shared_ptr<const DocumentData> DecodeStored(std::string bytes, const std::string& collection, const std::string& id) const;
+    std::shared_ptr<const DocumentData> DecodeStored(std::string_view bytes, const std::string& collection, const std::string& id) const;
     void StoreDocument(const std::string& collection, const std::string& id, const std::optional<Existing>& existing,
         std::shared_ptr<const DocumentData> data);
     void DeleteDocuments(const std::vector<Write>& writes, std::size_t first, std::size_t end);
