@@ -11,22 +11,15 @@
 #include "admin/controller/dtos/TicketAdminDto.h"
 #include "admin/controller/repository/AdminRepository.h"
 #include "admin/controller/services/CloudServices.h"
-#include "common/database/domain/StoredDocument.h"
 #include "common/database/utility/DatabaseUtils.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/firebase/firestore/Firestore.h"
 
 #include "bench/support/Goals.h"
+#include "bench/support/MatchDays.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace AdminApp::Controller;
@@ -34,39 +27,11 @@ using namespace Common::Database::Domain;
 using BrimwoodFramework::Utility::TimeUtils::DateTime;
 using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
 using Platform::Engine::Engine;
-using Platform::Firebase::Firestore::Firestore;
 using Platform::Tasks::Task;
 
 namespace {
 
-// A fresh engine on a cloud folder of its own for one benchmark, in UTC at 10 May 2026 12:00; removed at its end.
-class Store {
-public:
-    explicit Store(const std::string& name)
-        : root(std::filesystem::temp_directory_path() /
-              ("zentor-bench-admin-" + std::to_string(::getpid()) + "-" + name))
-    {
-        Platform::Engine::Log::SetConsoleEnabled(false);
-        setenv("TZ", "UTC", 1);
-        tzset();
-        Engine::Reset();
-        std::filesystem::remove_all(root);
-        Firestore::SetStorageRoot(root.string());
-        Platform::Engine::Time::SetVirtualUtcNow(DateTime(2026, 5, 10, 12, 0, 0, DateTimeKind::Utc).ToTimePoint());
-    }
-    ~Store()
-    {
-        Engine::Reset();
-        Platform::Engine::Time::ClearVirtualUtcNow();
-        Firestore::SetStorageRoot("");
-        std::filesystem::remove_all(root);
-    }
-
-private:
-    std::filesystem::path root;
-};
-
-// Runs frames until the task ends; completions arrive as soon as the database threads finish.
+// Runs frames back to back until the task ends; completions arrive as soon as the database threads finish.
 template <class T>
 T Await(Task<T>& task)
 {
@@ -79,35 +44,22 @@ T Await(Task<T>&& task)
     return Await(task);
 }
 
-Match SampleMatch(const std::string& id, DateTime utc, const std::string& status = "Undefined")
+// A fresh store in UTC at 10 May 2026 12:00.
+ZentorBench::BenchStore Store(const std::string& name)
 {
-    return Match(id, "fixture-" + id, utc, Competition("39", "Premier League", "England", "GB", "Europe"), "Football",
-        Team("1", "Home", 2, std::nullopt), Team("2", "Away", 1, std::nullopt), false,
-        std::vector { Prediction("p1", "Over 2.5", "Free", status),
-            Prediction("p2", "Both teams score", "LockedWithVip", "Undefined") });
+    return ZentorBench::BenchStore("admin-" + name, DateTime(2026, 5, 10, 12, 0, 0, DateTimeKind::Utc), "UTC");
 }
 
 void SeedEveryRegion(const std::vector<Match>& matches)
 {
-    for (const auto& database : Common::Database::Utility::DatabaseUtils::Databases::Available()) {
-        auto db = database.Firestore();
-        for (std::size_t first = 0; first < matches.size(); first += 500) {
-            auto batch = db.Batch();
-            for (std::size_t i = first; i < std::min(matches.size(), first + 500); ++i)
-                batch.Set(db.Collection("matches").Document(*matches[i].Id), ToDocument(matches[i]));
-            Await(batch.Commit());
-        }
-    }
+    for (const auto& database : Common::Database::Utility::DatabaseUtils::Databases::Available())
+        ZentorBench::SeedMatches(database.Firestore(), matches);
 }
 
 // A day of `count` matches on 12 May.
 std::vector<Match> DayOfMatches(int count)
 {
-    std::vector<Match> matches;
-    for (int i = 0; i < count; ++i)
-        matches.push_back(SampleMatch(
-            "m" + std::to_string(i), DateTime(2026, 5, 12, 0, 0, 0, DateTimeKind::Utc).AddSeconds(i * 150)));
-    return matches;
+    return ZentorBench::SampleMatches("m", count, DateTime(2026, 5, 12, 0, 0, 0, DateTimeKind::Utc), 150, "Undefined");
 }
 
 std::unique_ptr<Repository::AdminRepository> NewRepository()
@@ -122,7 +74,7 @@ const DateTime kDay(2026, 5, 12, 0, 0, 0, DateTimeKind::Local);
 
 void PublishMatchWithTicketAndStatistics(benchmark::State& state)
 {
-    Store store("publish");
+    auto store = Store("publish");
     auto day = DayOfMatches(40);
     SeedEveryRegion(day);
     auto repository = NewRepository();
@@ -138,7 +90,8 @@ void PublishMatchWithTicketAndStatistics(benchmark::State& state)
         state.PauseTiming();
         won = !won;
         auto edited =
-            Dtos::MatchAdminDto::FromDb(SampleMatch(published->Id(), published->LocalDateTime(), won ? "Win" : "Loss"));
+            Dtos::MatchAdminDto::FromDb(
+            ZentorBench::SampleMatch(published->Id(), published->LocalDateTime(), won ? "Win" : "Loss"));
         state.ResumeTiming();
         auto result = Await(repository->AddOrUpdateClientMatchAsync(edited, {}));
         if (result.IsFailure()) return state.SkipWithError(result.FirstError().TitleText().c_str());
@@ -148,7 +101,7 @@ BENCHMARK(PublishMatchWithTicketAndStatistics)->Unit(benchmark::kMillisecond);
 
 void ReadCachedDayOfFiveHundredMatches(benchmark::State& state)
 {
-    Store store("cached-day");
+    auto store = Store("cached-day");
     SeedEveryRegion(DayOfMatches(500));
     auto repository = NewRepository();
     if (Await(repository->GetMatchesByDateAsync(kDay, false, {})).IsFailure())
@@ -164,7 +117,7 @@ BENCHMARK(ReadCachedDayOfFiveHundredMatches)->Unit(benchmark::kMillisecond);
 
 void ReadUncachedDayOfFiveHundredMatches(benchmark::State& state)
 {
-    Store store("uncached-day");
+    auto store = Store("uncached-day");
     SeedEveryRegion(DayOfMatches(500));
     auto repository = NewRepository();
     for (auto _ : state) {

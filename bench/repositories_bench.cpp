@@ -4,97 +4,45 @@
 
 #include "common/database/ReadFirestoreRepository.h"
 #include "common/database/WriteFirestoreRepository.h"
-#include "common/database/domain/StoredDocument.h"
 #include "common/database/utility/DatabaseUtils.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/firebase/firestore/Firestore.h"
 
 #include "bench/support/Goals.h"
+#include "bench/support/MatchDays.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
+#include <tuple>
 #include <vector>
 
 using namespace Common::Database;
 using namespace Common::Database::Domain;
 using BrimwoodFramework::Utility::TimeUtils::DateTimeKind;
-using Platform::Engine::Engine;
-using Platform::Firebase::Firestore::Firestore;
 using Platform::Tasks::Task;
 
 namespace {
 
-// A fresh engine on a cloud folder of its own for one benchmark; removed at its end.
-class Store {
-public:
-    explicit Store(const std::string& name)
-        : root(std::filesystem::temp_directory_path() / ("zentor-bench-" + std::to_string(::getpid()) + "-" + name))
-    {
-        Platform::Engine::Log::SetConsoleEnabled(false);
-        Engine::Reset();
-        std::filesystem::remove_all(root);
-        Firestore::SetStorageRoot(root.string());
-        Platform::Engine::Time::SetVirtualUtcNow(DateTime(2026, 3, 5, 10, 0, 0, DateTimeKind::Utc).ToTimePoint());
-    }
-    ~Store()
-    {
-        Engine::Reset();
-        Platform::Engine::Time::ClearVirtualUtcNow();
-        Firestore::SetStorageRoot("");
-        std::filesystem::remove_all(root);
-    }
+using ZentorBench::Await;
+using ZentorBench::SampleMatches;
 
-private:
-    std::filesystem::path root;
-};
-
-// Runs frames until the task ends; completions arrive as soon as the database threads finish. Between
-// frames the main thread sleeps until an answer is posted, as a host's idle loop does.
-template <class T>
-T Await(Task<T>& task)
+// A fresh store at 5 March 2026 10:00 UTC.
+ZentorBench::BenchStore Store(const std::string& name)
 {
-    while (!task.IsCompleted()) {
-        Engine::WaitForPosted(0.05);
-        Engine::Step(1.0 / 60.0);
-    }
-    return task.GetResult();
-}
-template <class T>
-T Await(Task<T>&& task)
-{
-    return Await(task);
-}
-
-Match SampleMatch(std::string id, DateTime utc)
-{
-    return Match(id, "fixture-" + id, utc, Competition("39", "Premier League", "England", "GB", "Europe"), "Football",
-        Team("1", "Home", 2, std::nullopt), Team("2", "Away", 1, std::nullopt), false,
-        std::vector { Prediction("p1", "Over 2.5", "Free", "Win"),
-            Prediction("p2", "Both teams score", "LockedWithVip", "Undefined") });
+    return ZentorBench::BenchStore(name, DateTime(2026, 3, 5, 10, 0, 0, DateTimeKind::Utc));
 }
 
 void SeedEurope(const std::vector<Match>& matches)
 {
-    auto db = Utility::DatabaseUtils::Databases::Available()[0].Firestore();
-    for (std::size_t first = 0; first < matches.size(); first += 500) {
-        auto batch = db.Batch();
-        for (std::size_t i = first; i < std::min(matches.size(), first + 500); ++i)
-            batch.Set(db.Collection("matches").Document(*matches[i].Id), ToDocument(matches[i]));
-        Await(batch.Commit());
-    }
+    ZentorBench::SeedMatches(Utility::DatabaseUtils::Databases::Available()[0].Firestore(), matches);
 }
 
 void PublishMatchToSevenRegions(benchmark::State& state)
 {
-    Store store("publish");
+    auto store = Store("publish");
     WriteFirestoreRepository repository;
-    auto match = SampleMatch("match-1", DateTime(2026, 3, 5, 18, 0, 0, DateTimeKind::Utc));
+    auto match = ZentorBench::SampleMatch("match-1", DateTime(2026, 3, 5, 18, 0, 0, DateTimeKind::Utc), "Win");
     for (auto _ : state) {
         auto result = Await(repository.AddOrUpdateMatchAsync(match, {}));
         if (result.IsFailure()) state.SkipWithError("the write failed");
@@ -104,13 +52,13 @@ BENCHMARK(PublishMatchToSevenRegions)->Unit(benchmark::kMillisecond);
 
 void ReadDayOfFiveHundredMatches(benchmark::State& state)
 {
-    Store store("read-day");
-    std::vector<Match> matches;
-    // 500 on the day read, and as many on the days around it.
-    for (int i = 0; i < 1000; ++i) {
-        auto day = i < 500 ? 5 : (i % 2 ? 4 : 6);
-        matches.push_back(SampleMatch(
-            "m" + std::to_string(i), DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(i * 80)));
+    auto store = Store("read-day");
+    // 500 on the day read from midnight on, 80 s apart, and 250 on each day around it from 11:06 on.
+    auto matches = SampleMatches("m", 500, DateTime(2026, 3, 5, 0, 0, 0, DateTimeKind::Utc), 80, "Win");
+    for (auto [prefix, day, second] : { std::tuple { "before-", 4, 40080 }, std::tuple { "after-", 6, 40000 } }) {
+        auto first = DateTime(2026, 3, day, 0, 0, 0, DateTimeKind::Utc).AddSeconds(second);
+        auto around = SampleMatches(prefix, 250, first, 160, "Win");
+        matches.insert(matches.end(), around.begin(), around.end());
     }
     SeedEurope(matches);
     ReadFirestoreRepository repository;
@@ -125,12 +73,9 @@ BENCHMARK(ReadDayOfFiveHundredMatches)->Unit(benchmark::kMillisecond);
 
 void BulkDeleteTenThousand(benchmark::State& state)
 {
-    Store store("bulk");
+    auto store = Store("bulk");
     WriteFirestoreRepository repository;
-    std::vector<Match> old;
-    for (int i = 0; i < 10000; ++i)
-        old.push_back(
-            SampleMatch("old-" + std::to_string(i), DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc).AddMinutes(i)));
+    auto old = SampleMatches("old-", 10000, DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc), 60, "Win");
     for (auto _ : state) {
         state.PauseTiming();
         SeedEurope(old);

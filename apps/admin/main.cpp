@@ -51,12 +51,6 @@ namespace {
 
 constexpr const char* kProgram = "zentor-admin";
 
-bool WantsWindow(const Platform::Host::HostOptions& options)
-{
-    const char* display = std::getenv("DISPLAY");
-    return options.window || (!options.headless && display && *display);
-}
-
 GameObject* FindInScene(std::string_view root, std::string_view path)
 {
     for (auto* scene : SceneManager::LoadedScenes())
@@ -192,27 +186,17 @@ int main(int argc, char** argv)
             hostArgs.push_back(argv[i]);
         }
     }
-    auto parsed = Platform::Host::ParseHostOptions(int(hostArgs.size()), hostArgs.data());
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << kProgram << ": " << *error << "\n" << Platform::Host::HostUsage(kProgram);
-        return 2;
-    }
+    auto parsed = Platform::Host::ReadProgramOptions(kProgram, std::move(hostArgs),
+        "the Zentor admin app, starting at the sign-in page. Headless it runs the script or the --seconds given.",
+        "  --create-account EMAIL  add an editor account (asks for the password without echo) and end\n"
+        "  --email EMAIL           sign in as this editor first; the password comes from ZENTOR_ADMIN_PASSWORD or "
+        "standard input.\n"
+        "                          Headless without a script or --seconds it then screenshots the first page and "
+        "ends\n"
+        "  --assume-online         skip the internet check before network actions\n"
+        "Without a configured sports-data provider the admin serves the providers' recorded answers around today.\n");
+    if (auto* code = std::get_if<int>(&parsed)) return *code;
     auto options = std::get<Platform::Host::HostOptions>(parsed);
-    if (options.help) {
-        std::cout << kProgram
-                  << ": the Zentor admin app, starting at the sign-in page. Headless it runs the script or the "
-                     "--seconds given.\n"
-                  << Platform::Host::HostUsage(kProgram)
-                  << "  --create-account EMAIL  add an editor account (asks for the password without echo) and end\n"
-                     "  --email EMAIL           sign in as this editor first; the password comes from "
-                     "ZENTOR_ADMIN_PASSWORD or standard input.\n"
-                     "                          Headless without a script or --seconds it then screenshots the "
-                     "first page and ends\n"
-                     "  --assume-online         skip the internet check before network actions\n"
-                     "Without a configured sports-data provider the admin serves the providers' recorded answers "
-                     "around today.\n";
-        return 0;
-    }
 
     Application::SetAppName("admin");
     if (createAccount) {
@@ -226,7 +210,7 @@ int main(int argc, char** argv)
     PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.json");
     Screen::SetSize(1920, 1080);
     options.title = "Zentor Admin";
-    bool window = WantsWindow(options);
+    bool window = Platform::Host::WantsWindow(options);
     if (window)
         Platform::Native::Clipboard::Install(std::make_unique<Platform::Host::SdlClipboard>());
     else

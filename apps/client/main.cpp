@@ -41,12 +41,6 @@ namespace {
 
 constexpr const char* kProgram = "zentor-client";
 
-bool WantsWindow(const Platform::Host::HostOptions& options)
-{
-    const char* display = std::getenv("DISPLAY");
-    return options.window || (!options.headless && display && *display);
-}
-
 // Frames at 60 per second until the initializer has removed itself (at most 10 s). Each frame waits for its
 // share of the wall clock, since sign-in and the region probe complete in real time.
 bool InitializerGone()
@@ -190,23 +184,15 @@ int main(int argc, char** argv)
             hostArgs.push_back(argv[i]);
         }
     }
-    auto parsed = Platform::Host::ParseHostOptions(int(hostArgs.size()), hostArgs.data());
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << kProgram << ": " << *error << "\n" << Platform::Host::HostUsage(kProgram);
-        return 2;
-    }
+    auto parsed = Platform::Host::ReadProgramOptions(kProgram, std::move(hostArgs),
+        "the Zentor client app. Headless it plays its start and prints how long that took, then runs the script or "
+        "the --seconds given; without either it writes a screenshot of the first page into its data folder and says "
+        "what the page shows.",
+        "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n"
+        "  LINK             open zentor://open/... or an https link of the web site; a client that\n"
+        "                   already runs opens it and this start ends\n");
+    if (auto* code = std::get_if<int>(&parsed)) return *code;
     auto options = std::get<Platform::Host::HostOptions>(parsed);
-    if (options.help) {
-        std::cout << kProgram
-                  << ": the Zentor client app. Headless it plays its start and prints how long that took, "
-                     "then runs the script or the --seconds given; without either it writes a screenshot of the "
-                     "first page into its data folder and says what the page shows.\n"
-                  << Platform::Host::HostUsage(kProgram)
-                  << "  --reset-demo     publish the demo data anew (replacing the demo data in the cloud folder)\n"
-                  << "  LINK             open zentor://open/... or an https link of the web site; a client that\n"
-                  << "                   already runs opens it and this start ends\n";
-        return 0;
-    }
 
     Application::SetAppName("client");
     if (link)
@@ -222,7 +208,7 @@ int main(int argc, char** argv)
 
     Platform::Host::UiSurface surface;
     int code = 0;
-    if (WantsWindow(options)) {
+    if (Platform::Host::WantsWindow(options)) {
         code = Platform::Host::RunHost(surface, options);
     } else {
         if (!options.script.empty() || options.seconds) {

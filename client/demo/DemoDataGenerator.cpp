@@ -2,6 +2,7 @@
 
 #include "common/ui/deeplinking/DeepLinkingUrls.h"
 #include "framework/utility/DateTime.h"
+#include "framework/utility/Guid.h"
 
 #include <algorithm>
 #include <array>
@@ -75,25 +76,12 @@ private:
     std::uint64_t state;
 };
 
-// A version-4 GUID text (lower-case, 8-4-4-4-12), as the admin side makes ids.
+// A version-4 GUID text of the next two draws, in the form the admin side makes ids.
 std::string NewGuid(Random& random)
 {
-    std::array<unsigned char, 16> bytes {};
-    for (std::size_t half = 0; half < 2; ++half) {
-        std::uint64_t value = random.Next();
-        for (std::size_t i = 0; i < 8; ++i) bytes[half * 8 + i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-    std::string text;
-    text.reserve(36);
-    static constexpr char digits[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0x0f];
-    }
-    return text;
+    const std::uint64_t first = random.Next();
+    const std::uint64_t second = random.Next();
+    return BrimwoodFramework::Utility::Guid::GuidText(first, second);
 }
 
 std::string Replace(std::string text, std::string_view key, std::string_view value)

@@ -1,22 +1,42 @@
 #include "framework/utility/Guid.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <array>
 #include <random>
 
 namespace BrimwoodFramework::Utility {
 
 std::string Guid::NewGuidText()
 {
-    // Seeded once from the system's entropy; the identifiers need to be unique, not secret.
-    static std::mt19937_64 generator { std::random_device {}() ^ (std::uint64_t(std::random_device {}()) << 32) };
-    std::uint64_t high = generator();
-    std::uint64_t low = generator();
-    high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL; // version 4
-    low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL; // RFC 4122 variant
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(high >> 32), unsigned((high >> 16) & 0xFFFF),
-        unsigned(high & 0xFFFF), unsigned(low >> 48), (unsigned long long)(low & 0xFFFFFFFFFFFFULL));
+    // One engine for the process; everything runs on the main thread, so it needs no lock.
+    static std::mt19937_64 engine { [] {
+        std::random_device device;
+        std::seed_seq seed { device(), device(), device(), device() };
+        return std::mt19937_64(seed);
+    }() };
+    const std::uint64_t first = engine();
+    const std::uint64_t second = engine();
+    return GuidText(first, second);
+}
+
+std::string Guid::GuidText(std::uint64_t first, std::uint64_t second)
+{
+    std::array<unsigned char, 16> bytes {};
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<unsigned char>(first >> (8 * i));
+        bytes[8 + i] = static_cast<unsigned char>(second >> (8 * i));
+    }
+    // Version 4 (random) and the standard variant bits.
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
+
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 0x0f];
+    }
     return text;
 }
 

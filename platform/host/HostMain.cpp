@@ -60,11 +60,31 @@ std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv)
     return options;
 }
 
-int RunHost(IHostSurface& surface, const HostOptions& options)
+std::variant<HostOptions, int> ReadProgramOptions(
+    std::string_view program, std::vector<char*> hostArgs, std::string_view about, std::string_view ownUsage)
+{
+    auto parsed = ParseHostOptions(int(hostArgs.size()), hostArgs.data());
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << program << ": " << *error << "\n" << HostUsage(program);
+        return 2;
+    }
+    auto options = std::get<HostOptions>(parsed);
+    if (options.help) {
+        std::cout << program << ": " << about << "\n" << HostUsage(program) << ownUsage;
+        return 0;
+    }
+    return options;
+}
+
+bool WantsWindow(const HostOptions& options)
 {
     const char* display = std::getenv("DISPLAY");
-    bool useWindow = options.window || (!options.headless && display && *display);
-    if (useWindow) {
+    return options.window || (!options.headless && display && *display);
+}
+
+int RunHost(IHostSurface& surface, const HostOptions& options)
+{
+    if (WantsWindow(options)) {
         WindowHost window(surface, { options.title, 0 });
         if (auto error = window.Open()) {
             std::cerr << *error << "\n";

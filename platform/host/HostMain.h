@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Platform::Host {
 
@@ -34,6 +35,16 @@ std::variant<HostOptions, std::string> ParseHostOptions(int argc, char** argv);
 
 // What the options mean, one line each, for `program --help`.
 std::string HostUsage(std::string_view program);
+
+// A program's command line after it took its own options out: `hostArgs` holds the program's name first and
+// then the rest, read as the options above. A bad option prints "<program>: <error>" and the usage to
+// standard error and gives exit code 2; --help prints "<program>: <about>", the usage and `ownUsage` (the
+// program's own options, one line each) to standard output and gives exit code 0. Otherwise the options.
+std::variant<HostOptions, int> ReadProgramOptions(
+    std::string_view program, std::vector<char*> hostArgs, std::string_view about, std::string_view ownUsage);
+
+// Whether the options ask for a window: --window, or a display (DISPLAY) and no --headless or --script.
+bool WantsWindow(const HostOptions& options);
 
 int RunHost(IHostSurface& surface, const HostOptions& options);
 

@@ -12,10 +12,10 @@
 #include "admin/controller/dtos/NotificationAdminDto.h"
 #include "admin/controller/repository/RepositorySupport.h"
 #include "admin/controller/repository/SportNotificationsSettings.h"
-#include "admin/controller/utils/GuidText.h"
 #include "admin/controller/utils/TextUtils.h"
 #include "common/database/utility/MatchesFilterInfo.h"
 #include "common/ui/deeplinking/domain/DeepLinkingData.h"
+#include "framework/utility/Guid.h"
 #include "framework/utility/TextCompare.h"
 #include "framework/utility/TimeUtility.h"
 
@@ -114,9 +114,9 @@ IAdminRepository::Task<IAdminRepository::Result<>> AdminRepository::SendNewSport
             { std::string(Settings::MatchesCountMetadataKey), std::to_string(count) },
             { std::string(Settings::MatchesSportTypeMetadataKey), sportName },
         };
-        auto notification = std::make_shared<NotificationAdminDto>(Utils::NewGuidText(), NotificationAudience::General,
-            std::string(setting->Label) + " events were added!", DateTime::Now(), "Check the insights now!",
-            std::vector { deepLink.Url() }, std::move(metadata));
+        auto notification = std::make_shared<NotificationAdminDto>(BrimwoodFramework::Utility::Guid::NewGuidText(),
+            NotificationAudience::General, std::string(setting->Label) + " events were added!", DateTime::Now(),
+            "Check the insights now!", std::vector { deepLink.Url() }, std::move(metadata));
 
         if (!_cloudServices) throw std::logic_error("No push service to send through.");
         auto pushed =

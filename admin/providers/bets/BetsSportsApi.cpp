@@ -2,7 +2,6 @@
 
 #include "admin/providers/bets/BetsSportsApi.h"
 
-#include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "admin/providers/bets/BetsApiResponses.h"
 #include "admin/providers/support/ProviderSupport.h"
 #include "framework/utility/json/JsonConvert.h"
@@ -23,7 +22,6 @@ using BrimwoodFramework::Utility::Functional::Result::Result;
 using BrimwoodFramework::Utility::Json::JsonConvert;
 using BrimwoodFramework::Utility::TimeUtils::DateTime;
 using Common::Dtos::SportType;
-using LocalMemory::LocalMemoryUtils;
 using Platform::Engine::Log;
 using Platform::Tasks::CancellationToken;
 using Platform::Tasks::Task;
@@ -122,34 +120,20 @@ Task<MatchListResult> BetsSportsApi::LiveMatchesAsync(
 {
     DateTime day = localDate.Date();
     std::vector<DateTime> keys { day.AddDays(-1), day, day.AddDays(1) };
-    FilePathsByDate filePathsByDate;
-    ResponseByDate<Response> responseByDate;
-    for (const DateTime& key : keys) {
-        filePathsByDate[key] = LocalMemoryUtils::LiveMatchesFile(sport, key);
-        responseByDate[key] = Support::ReadDayCache<Response>(sport, filePathsByDate[key]);
-        if (forceUpdate) responseByDate[key].reset();
-    }
-
-    std::vector<Task<PlainResult>> fetches;
-    for (const DateTime& key : keys) {
-        if (responseByDate[key]) continue;
-        if (_settingsError) co_return MatchListResult::Failure(*_settingsError);
-        if (_endedBaseUrl.empty() || _token.empty())
-            co_return MatchListResult::Failure(Error("BetSports API is not configured.",
-                "The provider settings hold no base URL or no token for the betting-events provider."));
-        fetches.push_back(FetchMatchesForDateAsync<Response>(sport, sportId, key, responseByDate, filePathsByDate, token));
-    }
-    if (!fetches.empty()) {
-        auto outcomes = co_await Platform::Tasks::WhenAll(std::move(fetches));
-        for (auto& outcome : outcomes)
-            if (outcome.IsFailure()) co_return MatchListResult::FailureFrom(outcome);
-    }
+    std::optional<Error> notConfigured = NotConfigured();
+    std::vector<Task<Result<Support::CachedDay<Response>>>> days;
+    for (const DateTime& key : keys)
+        days.push_back(Support::CachedDayAsync<Response>(sport, key, forceUpdate, notConfigured,
+            [this, sportId, key, token] { return FetchMatchesForDateAsync<Response>(sportId, key, token); }, token));
+    auto outcomes = co_await Platform::Tasks::WhenAll(std::move(days));
+    for (auto& outcome : outcomes)
+        if (outcome.IsFailure()) co_return MatchListResult::FailureFrom(outcome);
 
     std::vector<typename Response::MatchData> kept;
     std::set<std::string> seen;
     std::size_t total = 0;
-    for (const DateTime& key : keys) {
-        const auto& record = responseByDate[key];
+    for (const auto& outcome : outcomes) {
+        const auto& record = outcome.Value().Value;
         if (!record || !record->Results) continue;
         for (const auto& event : *record->Results) {
             ++total;
@@ -166,12 +150,22 @@ Task<MatchListResult> BetsSportsApi::LiveMatchesAsync(
     co_return matches;
 }
 
+std::optional<Error> BetsSportsApi::NotConfigured() const
+{
+    if (_settingsError) return _settingsError;
+    if (_endedBaseUrl.empty() || _token.empty())
+        return Error("BetSports API is not configured.",
+            "The provider settings hold no base URL or no token for the betting-events provider.");
+    return std::nullopt;
+}
+
 // --- One provider day ---
 
 template <class Response>
-Task<PlainResult> BetsSportsApi::FetchMatchesForDateAsync(SportType sport, std::string sportId, DateTime dateKey,
-    ResponseByDate<Response>& responseByDate, const FilePathsByDate& filePathsByDate, CancellationToken token)
+Task<Result<std::optional<Response>>> BetsSportsApi::FetchMatchesForDateAsync(
+    std::string sportId, DateTime dateKey, CancellationToken token)
 {
+    using Outcome = Result<std::optional<Response>>;
     try {
         DateTime today = DateTime::Now().Date();
         std::vector<std::string> endpoints;
@@ -182,28 +176,27 @@ Task<PlainResult> BetsSportsApi::FetchMatchesForDateAsync(SportType sport, std::
         else
             endpoints = { _endedBaseUrl, _upcomingBaseUrl };
 
+        std::optional<Response> day;
         for (const std::string& endpoint : endpoints) {
             auto first = co_await RequestPageAsync<Response>(endpoint, sportId, dateKey, 1, token);
-            if (first.IsFailure()) co_return PlainResult::FailureFrom(first);
+            if (first.IsFailure()) co_return Outcome::FailureFrom(first);
             std::optional<BetsApiPager> pager = first.Value().Pager;
-            merge(responseByDate[dateKey], std::move(first).Value());
+            merge(day, std::move(first).Value());
             int pages = pager ? pageCount(*pager) : 1;
             if (pages < 2) continue;
             std::vector<Task<PlainResult>> further;
             for (int page = 2; page <= pages; ++page)
-                further.push_back(FetchMatchesForPageAsync<Response>(endpoint, sportId, dateKey, page, responseByDate, token));
+                further.push_back(FetchMatchesForPageAsync<Response>(endpoint, sportId, dateKey, page, day, token));
             auto outcomes = co_await Platform::Tasks::WhenAll(std::move(further));
             for (auto& outcome : outcomes)
-                if (outcome.IsFailure()) co_return outcome;
+                if (outcome.IsFailure()) co_return Outcome::FailureFrom(outcome);
         }
-
-        const auto& record = responseByDate[dateKey];
-        if (record && record->EventCount() > 0) Support::WriteDayCache(sport, filePathsByDate.at(dateKey), *record, token);
-        co_return PlainResult::Success();
+        // A day without events is no record, so it is not cached and is asked again next time.
+        co_return Outcome::Success(std::move(day));
     } catch (const std::exception& e) {
         // Reporting success here would count a day with missing events as fetched.
         Log::Error(std::string("Failed with exception: ") + e.what());
-        co_return PlainResult::Failure(Error("BetSports API failed with an exception.", Support::ClipForMessage(e.what())));
+        co_return Outcome::Failure(Error("BetSports API failed with an exception.", Support::ClipForMessage(e.what())));
     }
 }
 
@@ -211,11 +204,11 @@ Task<PlainResult> BetsSportsApi::FetchMatchesForDateAsync(SportType sport, std::
 
 template <class Response>
 Task<PlainResult> BetsSportsApi::FetchMatchesForPageAsync(std::string endpoint, std::string sportId, DateTime dateKey,
-    int page, ResponseByDate<Response>& responseByDate, CancellationToken token)
+    int page, std::optional<Response>& day, CancellationToken token)
 {
     auto outcome = co_await RequestPageAsync<Response>(endpoint, sportId, dateKey, page, token);
     if (outcome.IsFailure()) co_return PlainResult::FailureFrom(outcome);
-    merge(responseByDate[dateKey], std::move(outcome).Value());
+    merge(day, std::move(outcome).Value());
     co_return PlainResult::Success();
 }
 

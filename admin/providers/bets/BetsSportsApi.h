@@ -18,7 +18,6 @@
 #include "admin/controller/abstractions/ISportsApi.h"
 #include "admin/providers/support/ProviderSettings.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -31,9 +30,6 @@ public:
     using CancellationToken = Platform::Tasks::CancellationToken;
     using MatchListResult = Abstractions::MatchListResult;
     using PlainResult = BrimwoodFramework::Utility::Functional::Result::Result<void>;
-    template <class Response>
-    using ResponseByDate = std::map<DateTime, std::optional<Response>>;
-    using FilePathsByDate = std::map<DateTime, std::string>;
 
     static constexpr int MaxPages = 25;
     static constexpr std::size_t MaxResponseBytes = 16 * 1024 * 1024;
@@ -54,16 +50,19 @@ private:
     template <class Response>
     Platform::Tasks::Task<MatchListResult> LiveMatchesAsync(
         SportType sport, std::string sportId, DateTime localDate, bool forceUpdate, CancellationToken token);
+    // Downloads one provider day: its endpoints and their pages. No record when the day has no events.
     template <class Response>
-    Platform::Tasks::Task<PlainResult> FetchMatchesForDateAsync(SportType sport, std::string sportId, DateTime dateKey,
-        ResponseByDate<Response>& responseByDate, const FilePathsByDate& filePathsByDate, CancellationToken token);
+    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::optional<Response>>>
+    FetchMatchesForDateAsync(std::string sportId, DateTime dateKey, CancellationToken token);
     template <class Response>
     Platform::Tasks::Task<PlainResult> FetchMatchesForPageAsync(std::string endpoint, std::string sportId, DateTime dateKey,
-        int page, ResponseByDate<Response>& responseByDate, CancellationToken token);
+        int page, std::optional<Response>& day, CancellationToken token);
     // Sends one page request and reads it: status, binding, the provider's success flag.
     template <class Response>
     Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<Response>> RequestPageAsync(
         std::string endpoint, std::string sportId, DateTime dateKey, int page, CancellationToken token);
+    // Why no day can be downloaded, or nothing.
+    std::optional<BrimwoodFramework::Utility::Functional::Primitives::Error> NotConfigured() const;
 
     std::string _endedBaseUrl;
     std::string _upcomingBaseUrl;

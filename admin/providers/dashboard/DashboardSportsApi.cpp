@@ -1,9 +1,8 @@
-// Sections: settings and dispatch; one request; the day of a sport; football's pages; keeping a download.
+// Sections: settings and dispatch; one request; the day of a sport; football's pages; a day's matches.
 
 #include "admin/providers/dashboard/DashboardSportsApi.h"
 
 #include "admin/controller/localmemory/ImagesUtility.h"
-#include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "admin/providers/dashboard/DashboardApiResponses.h"
 #include "admin/providers/support/ProviderSupport.h"
 #include "framework/utility/TextCompare.h"
@@ -24,7 +23,6 @@ using BrimwoodFramework::Utility::Functional::Primitives::Error;
 using BrimwoodFramework::Utility::Functional::Result::Result;
 using BrimwoodFramework::Utility::Json::JsonConvert;
 using LocalMemory::ImagesUtility;
-using LocalMemory::LocalMemoryUtils;
 using Platform::Engine::Log;
 using Platform::Tasks::Task;
 
@@ -282,16 +280,26 @@ template <class Response>
 Task<MatchListResult> DashboardSportsApi::FetchDayAsync(SportType sport, std::string baseUrl, std::string emptyTitle,
     DateTime localDate, bool forceUpdate, CancellationToken token)
 {
-    std::string path = LocalMemoryUtils::LiveMatchesFile(sport, localDate);
-    auto cached = Support::ReadDayCache<Response>(sport, path);
-    if (!forceUpdate && cached) co_return convert(sport, *cached);
-    if (auto error = NotConfigured(sport, baseUrl)) co_return MatchListResult::Failure(*error);
-
     std::string url = baseUrl + "/games?date=" + localDate.ToString("yyyy-MM-dd") + "&timezone=" + _timeZone;
+    auto day = co_await Support::CachedDayAsync<Response>(sport, localDate, forceUpdate, NotConfigured(sport, baseUrl),
+        [this, sport, baseUrl, url, emptyTitle, token] {
+            return DownloadDayAsync<Response>(sport, baseUrl, url, emptyTitle, token);
+        },
+        token);
+    if (day.IsFailure()) co_return MatchListResult::FailureFrom(day);
+    co_return co_await MatchesOfAsync(sport, std::move(day).Value(), token);
+}
+
+template <class Response>
+Task<Result<std::optional<Response>>> DashboardSportsApi::DownloadDayAsync(
+    SportType sport, std::string baseUrl, std::string url, std::string emptyTitle, CancellationToken token)
+{
+    using Outcome = Result<std::optional<Response>>;
     auto pass = co_await FetchPassAsync<Response>(baseUrl, url, emptyTitle, token);
-    if (pass.IsFailure()) co_return MatchListResult::FailureFrom(pass);
-    if (pass.Value().Response->empty()) co_return failure("No " + sportName(sport) + " matches found.");
-    co_return co_await KeepAsync(sport, path, std::move(pass).Value(), token);
+    if (pass.IsFailure()) co_return Outcome::FailureFrom(pass);
+    if (pass.Value().Response->empty())
+        co_return Outcome::Failure(Error("No " + sportName(sport) + " matches found.", std::nullopt));
+    co_return Outcome::Success(std::optional<Response>(std::move(pass).Value()));
 }
 
 // --- Football's pages ---
@@ -299,19 +307,26 @@ Task<MatchListResult> DashboardSportsApi::FetchDayAsync(SportType sport, std::st
 Task<MatchListResult> DashboardSportsApi::GetFootballLiveMatchesAsync(DateTime localDate, bool forceUpdate, CancellationToken token)
 {
     constexpr SportType sport = SportType::Football;
-    std::string path = LocalMemoryUtils::LiveMatchesFile(sport, localDate);
-    auto cached = Support::ReadDayCache<DashboardApiFootballResponse>(sport, path);
-    if (!forceUpdate && cached) co_return convert(sport, *cached);
-    if (auto error = NotConfigured(sport, _footballBaseUrl)) co_return MatchListResult::Failure(*error);
-
     std::string url = _footballBaseUrl + "/fixtures?date=" + localDate.ToString("yyyy-MM-dd") + "&timezone=" + _timeZone;
+    auto day = co_await Support::CachedDayAsync<DashboardApiFootballResponse>(
+        sport, localDate, forceUpdate, NotConfigured(sport, _footballBaseUrl),
+        [this, url, token] { return DownloadFootballAsync(url, token); }, token);
+    if (day.IsFailure()) co_return MatchListResult::FailureFrom(day);
+    co_return co_await MatchesOfAsync(sport, std::move(day).Value(), token);
+}
+
+Task<Result<std::optional<DashboardApiFootballResponse>>> DashboardSportsApi::DownloadFootballAsync(
+    std::string url, CancellationToken token)
+{
+    using Outcome = Result<std::optional<DashboardApiFootballResponse>>;
+    constexpr SportType sport = SportType::Football;
     std::vector<DashboardApiFootballResponse::MatchData> gathered;
     int previousCurrent = 0;
     for (int page = 1;; ++page) {
         std::string pageUrl = page == 1 ? url : url + "&page=" + std::to_string(page);
         auto pass = co_await FetchPassAsync<DashboardApiFootballResponse>(
             _footballBaseUrl, pageUrl, std::string(emptyResponse), token);
-        if (pass.IsFailure()) co_return MatchListResult::FailureFrom(pass);
+        if (pass.IsFailure()) co_return Outcome::FailureFrom(pass);
         const auto& paging = pass.Value().Paging;
         // A provider that answers every page with the same one would otherwise be asked for ever, and its
         // fixtures gathered again each time.
@@ -330,23 +345,24 @@ Task<MatchListResult> DashboardSportsApi::GetFootballLiveMatchesAsync(DateTime l
         }
         previousCurrent = paging->Current;
     }
-    if (gathered.empty()) co_return failure("No " + sportName(sport) + " matches found.");
+    if (gathered.empty()) co_return Outcome::Failure(Error("No " + sportName(sport) + " matches found.", std::nullopt));
 
     DashboardApiFootballResponse record;
     record.Results = int(gathered.size());
     record.Response = std::move(gathered);
     record.LastFetched = DateTime::Now();
-    co_return co_await KeepAsync(sport, path, std::move(record), token);
+    co_return Outcome::Success(std::optional<DashboardApiFootballResponse>(std::move(record)));
 }
 
-// --- Keeping a download ---
+// --- A day's matches ---
 
 template <class Response>
-Task<MatchListResult> DashboardSportsApi::KeepAsync(
-    SportType sport, std::string path, Response record, CancellationToken token)
+Task<MatchListResult> DashboardSportsApi::MatchesOfAsync(
+    SportType sport, Support::CachedDay<Response> day, CancellationToken token)
 {
-    Support::WriteDayCache(sport, path, record, token);
-    co_await ImagesUtility::DownloadBulkImagesAsync(sport, logoUrls(record), token);
+    // Every download gives a record (a day without fixtures fails), and so does every cache read.
+    const Response& record = *day.Value;
+    if (day.Downloaded) co_await ImagesUtility::DownloadBulkImagesAsync(sport, logoUrls(record), token);
     co_return convert(sport, record);
 }
 

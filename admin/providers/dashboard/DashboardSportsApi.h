@@ -20,6 +20,7 @@
 
 #include "admin/controller/abstractions/ISportsApi.h"
 #include "admin/providers/support/ProviderSettings.h"
+#include "admin/providers/support/ProviderSupport.h"
 
 #include <map>
 #include <optional>
@@ -27,6 +28,10 @@
 #include <string_view>
 
 namespace AdminApp::Controller::ExternalApis::DashboardApi {
+
+namespace Domain {
+struct DashboardApiFootballResponse;
+}
 
 class DashboardSportsApi : public Abstractions::ISportsApi {
 public:
@@ -57,18 +62,26 @@ private:
     Platform::Tasks::Task<MatchListResult> GetVolleyballLiveMatchesAsync(DateTime localDate, bool forceUpdate, CancellationToken token);
     Platform::Tasks::Task<MatchListResult> GetBaseballLiveMatchesAsync(DateTime localDate, bool forceUpdate, CancellationToken token);
 
-    // One sport other than football: cache, request, checks, cache write, logos, conversion.
+    // One sport other than football: the day's cache or its download, then its matches.
     template <class Response>
     Platform::Tasks::Task<MatchListResult> FetchDayAsync(SportType sport, std::string baseUrl, std::string emptyTitle,
         DateTime localDate, bool forceUpdate, CancellationToken token);
+    // The single request of a day other than football's; a day without fixtures fails.
+    template <class Response>
+    Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<std::optional<Response>>>
+    DownloadDayAsync(SportType sport, std::string baseUrl, std::string url, std::string emptyTitle, CancellationToken token);
+    // Football's pages gathered into one record; a day without fixtures fails.
+    using FootballDownload = BrimwoodFramework::Utility::Functional::Result::Result<
+        std::optional<Domain::DashboardApiFootballResponse>>;
+    Platform::Tasks::Task<FootballDownload> DownloadFootballAsync(std::string url, CancellationToken token);
     // One request: send, status, binding and the checks up to an absent fixture list.
     template <class Response>
     Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<Response>> FetchPassAsync(
         std::string baseUrl, std::string url, std::string emptyTitle, CancellationToken token);
-    // Cache write, logo download and conversion of a downloaded record.
+    // The matches of a day's record; after a download the teams' logos are stored first.
     template <class Response>
-    Platform::Tasks::Task<MatchListResult> KeepAsync(
-        SportType sport, std::string path, Response record, CancellationToken token);
+    Platform::Tasks::Task<MatchListResult> MatchesOfAsync(
+        SportType sport, Support::CachedDay<Response> day, CancellationToken token);
     std::optional<BrimwoodFramework::Utility::Functional::Primitives::Error> NotConfigured(
         SportType sport, const std::string& baseUrl) const;
 

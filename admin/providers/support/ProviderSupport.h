@@ -1,14 +1,18 @@
 #pragma once
 
-// What both provider clients share: reading and writing day caches, number and time conversions of the
-// providers' texts, and the flag pictures of competitions.
+// What both provider clients share: the day-cache flow (read the day's cache file before the network,
+// download, write the cache) with its reading and writing, number and time conversions of the providers'
+// texts, and the flag pictures of competitions.
 
+#include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "common/database/dtos/Enumerations.h"
 #include "framework/utility/DateTime.h"
+#include "framework/utility/functional/Result.h"
 #include "framework/utility/json/JsonConvert.h"
 #include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
 #include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/Sprite.h"
 
 #include <cstdint>
@@ -89,6 +93,37 @@ void WriteDayCache(Common::Dtos::SportType sport, const std::string& path, const
         Platform::Engine::Log::Error("Failed to save " + name + " matches to cache: " + *error);
     else
         Platform::Engine::Log::Info(name + " matches saved successfully to " + path);
+}
+
+// A provider day's record and where it came from. No record: the download found nothing worth keeping.
+template <class Record>
+struct CachedDay {
+    std::optional<Record> Value;
+    bool Downloaded = false;
+};
+
+// One sport and day as both providers get it. The day's cache file is read first, also when the editor forces
+// a download (so an unreadable file is logged either way), and its record is used unless a download is forced.
+// Otherwise `notConfigured`, when it holds an error, is the failure; else `download()` gives the record (a
+// Task of Result<std::optional<Record>>), which is written whole to the cache file. A download without a
+// record writes nothing, so the day is asked again next time; a failed one writes nothing either.
+template <class Record, class Download>
+Platform::Tasks::Task<BrimwoodFramework::Utility::Functional::Result::Result<CachedDay<Record>>> CachedDayAsync(
+    Common::Dtos::SportType sport, DateTime day, bool forceUpdate,
+    std::optional<BrimwoodFramework::Utility::Functional::Primitives::Error> notConfigured, Download download,
+    Platform::Tasks::CancellationToken token)
+{
+    using Outcome = BrimwoodFramework::Utility::Functional::Result::Result<CachedDay<Record>>;
+    std::string path = LocalMemory::LocalMemoryUtils::LiveMatchesFile(sport, day);
+    auto cached = ReadDayCache<Record>(sport, path);
+    if (!forceUpdate && cached) co_return Outcome::Success(CachedDay<Record> { std::move(cached), false });
+    if (notConfigured) co_return Outcome::Failure(std::move(*notConfigured));
+
+    auto downloaded = co_await download();
+    if (downloaded.IsFailure()) co_return Outcome::FailureFrom(downloaded);
+    std::optional<Record> record = std::move(downloaded).Value();
+    if (record) WriteDayCache(sport, path, *record, token);
+    co_return Outcome::Success(CachedDay<Record> { std::move(record), true });
 }
 
 } // namespace AdminApp::Controller::ExternalApis::Support

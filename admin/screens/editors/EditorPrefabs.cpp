@@ -119,6 +119,8 @@ TeamAdminEditor* MakeTeamAdminEditor(GameObject* parent, const std::string& name
     auto* badge = Theme::AddPanel(block, "Badge", ColorToken::SurfaceSunken, Theme::PillSprite);
     Theme::Place(badge->gameObject(), { 0, 1 }, { 0, -CaptionHeight }, { 52, 52 });
     auto* picture = Theme::AddIcon(badge->gameObject(), "Image", {}, ColorToken::Text, 32);
+    // A team's crest shows in its own colours, as in the match rows (a tint would darken it to a blot).
+    picture->SetColor(Platform::Engine::Color::white);
     Theme::Place(picture->gameObject(), { 0.5f, 0.5f }, { 0, 0 }, { 32, 32 });
     auto* teamName = AddCaptionedField(block, "Name", caption, "Team name", 0, 1, 64, 0, 0);
     auto* teamId = AddCaptionedField(block, "Id", "Team id", "Id", 0, 0.62f, 0, Gap / 2, CaptionedFieldHeight + Gap);

@@ -114,6 +114,7 @@ void SportTypeSelector::Initialise(std::optional<Sport> initial, Callback callba
         for (Sport sport : BrimwoodFramework::Utility::EnumValues<Sport>())
             if (auto* created = CreateEntry<SportTypeSelectableEntry>()) {
                 created->Initialise(sport, Label(sport), AdminController::Instance()->SpriteBySportType(sport), select);
+                created->gameObject()->SetName(BrimwoodFramework::Utility::EnumToString(sport));
                 entries.push_back(created);
             }
     } else {
@@ -196,6 +197,7 @@ void LockingTypeSelector::Initialise(std::optional<Sport> sport, std::optional<T
                 }
             if (auto* created = CreateEntry<LockingTypeSelectableEntry>()) {
                 created->Initialise(tier, Label(tier), sprite, TierColour(tier), select);
+                created->gameObject()->SetName(BrimwoodFramework::Utility::EnumToString(tier));
                 entries.push_back(created);
             }
         }
@@ -259,6 +261,7 @@ void WinStatusSelector::Initialise(std::optional<WinStatus> initial)
         for (WinStatus status : BrimwoodFramework::Utility::EnumValues<WinStatus>())
             if (auto* created = CreateEntry<WinStatusSelectableEntry>()) {
                 created->Initialise(status, Label(status), select);
+                created->gameObject()->SetName(BrimwoodFramework::Utility::EnumToString(status));
                 entries.push_back(created);
             }
     }

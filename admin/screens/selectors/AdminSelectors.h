@@ -38,7 +38,8 @@ public:
 protected:
     // The scroll view among the children, inactive ones included, found once.
     Platform::UI::ScrollRect* ScrollView();
-    // A new entry from the template, active, at the end of the list's content.
+    // A new entry from the template, active, at the end of the list's content. The enumeration lists name each
+    // entry by its value ("Win", "LockedWithVip"), so a script can pick one.
     template <class Entry>
     Entry* CreateEntry()
     {

@@ -1,6 +1,5 @@
 #include "admin/screens/shell/AdminShell.h"
 
-#include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 #include "admin/screens/pages/socialmedia/SocialMediaPagePrefab.h"
 #include "admin/screens/pages/stats/AdminStatsPagePrefab.h"
 #include "admin/screens/pages/tickets/AdminTicketsPagePrefab.h"
@@ -16,7 +15,11 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace AdminApp::Shell {
 
@@ -349,7 +352,11 @@ Common::Buttons::CustomButton* AddToolbarButton(
 {
     GameObject* object = Theme::MakeButtonObject(actions, name, caption,
         primary ? ColorToken::Accent : ColorToken::SurfaceSunken, primary ? ColorToken::OnAccent : ColorToken::Text);
-    float width = 40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32);
+    // As wide as the caption needs in its own font, with the icon's room and the padding on both sides.
+    auto* label = object->Find("Label")->GetComponent<Platform::UI::Text>();
+    const float padding = icon.empty() ? 2 * 20 : 44 + 16;
+    float width = std::max(40 + 11 * float(caption.size()) + (icon.empty() ? 0 : 32),
+        std::ceil(label->preferredWidth()) + padding + 4);
     Theme::Prefer(object, width, Metrics::ButtonHeight);
     if (!icon.empty()) {
         auto* picture =
@@ -397,15 +404,10 @@ AdminScene BuildAdminScene(const AdminSceneOptions& options)
         }
         if (name == AdminPageName::LiveMatches) {
             scene.liveMatches = Pages::LiveMatches::BuildLiveMatchesPage(pages);
-            // The editor replaces the area's hint; it shows its own placeholder card while no match is open.
-            Platform::Engine::Object::Destroy(scene.liveMatches.editorPlaceholder);
-            scene.liveMatchesEditor = Pages::MatchEditors::BuildLiveMatchesEditor(scene.liveMatches.editorArea);
             continue;
         }
         if (name == AdminPageName::ClientMatches) {
             scene.clientMatches = Pages::ClientMatches::BuildClientMatchesPage(pages);
-            Platform::Engine::Object::Destroy(scene.clientMatches.editorPlaceholder);
-            scene.clientMatchesEditor = Pages::MatchEditors::BuildClientMatchesEditor(scene.clientMatches.editorArea);
             continue;
         }
         AdminPageFrame frame = MakePageFrame(pages, std::string(PageCaption(name)), std::string(PageCaption(name)));

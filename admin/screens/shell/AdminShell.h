@@ -17,8 +17,6 @@
 
 #include "admin/screens/pages/clientmatches/ClientMatchesPagePrefab.h"
 #include "admin/screens/pages/livematches/LiveMatchesPagePrefab.h"
-#include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
-#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/pages/notifications/NotificationsPagePrefab.h"
 #include "admin/screens/pages/socialmedia/SocialMediaPage.h"
 #include "admin/screens/pages/stats/AdminStatsPage.h"
@@ -59,8 +57,6 @@ struct AdminScene {
     Pages::Custom::Notifications::AdminNotificationsPage* notifications { nullptr };
     Pages::LiveMatches::LiveMatchesPagePrefab liveMatches;
     Pages::ClientMatches::ClientMatchesPagePrefab clientMatches;
-    Pages::MatchEditors::LiveMatchesEditor* liveMatchesEditor { nullptr };
-    Pages::MatchEditors::AdminClientMatchesEditor* clientMatchesEditor { nullptr };
 };
 
 struct AdminSceneOptions {

@@ -61,7 +61,7 @@ protected:
     }
 
     // The editors the match pages hold, on their page once its first download has ended.
-    LiveMatchesEditor* LiveEditor() { return scene.liveMatchesEditor; }
+    LiveMatchesEditor* LiveEditor() { return scene.liveMatches.editor; }
     AdminClientMatchesEditor* ClientEditor()
     {
         scene.navigation->OpenPage(AdminApp::Shell::AdminPageName::ClientMatches);
@@ -70,7 +70,7 @@ protected:
         for (auto& alert : scene.alerts->alerts)
             if (alert) alert->Dismiss();
         Frame(2);
-        return scene.clientMatchesEditor;
+        return scene.clientMatches.editor;
     }
 
     static PredictionAdminDtoRef Prediction(std::string id, std::string text, WinStatus status = WinStatus::Undefined,

@@ -8,6 +8,7 @@
 #include "admin/controller/dtos/TeamAdminDto.h"
 #include "admin/controller/localmemory/LocalMemoryUtils.h"
 #include "admin/screens/pages/socialmedia/SocialMediaPage.h"
+#include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/controller/AdminController.h"
 #include "common/database/WriteFirestoreRepository.h"
 #include "framework/utility/EnumText.h"
@@ -494,6 +495,34 @@ TEST_F(PublishedDayTest, AFailedPageSaveIsAWarningStopsTheExportAndRestoresTheTi
     EXPECT_EQ(TableBody(), ticked);
 }
 
+TEST_F(PublishedDayTest, ShowingTheTableAgainDropsTheTicksEvenWhenTheDownloadAnswersAtOnce)
+{
+    PublishTheDay();
+    ShowPage();
+    Tap(TreePath("Table") + "Bundesliga/Competition");
+    ASSERT_EQ(excel->ExcelMatches().size(), 3u);
+
+    // With the connection assumed and the day in the controller's memory, the download of the next showing
+    // ends before the showing does.
+    AdminApp::Shell::SetAssumeOnline(true);
+    struct Restore {
+        ~Restore() { AdminApp::Shell::SetAssumeOnline(false); }
+    } restore;
+    page->oneVsOneButton->TriggerClickEvent();
+    WaitForFetch();
+    page->tableButton->TriggerClickEvent();
+    WaitForFetch();
+    ASSERT_EQ(excel->DisplayedCompetitions().size(), 4u);
+    EXPECT_TRUE(excel->ExcelMatches().empty());
+    EXPECT_TRUE(TableBody().empty());
+    int ticked = 0;
+    for (auto& node : excel->DisplayedCompetitions()) {
+        ticked += node->IsChecked() ? 1 : 0;
+        for (auto& row : node->Matches()) ticked += row->IsChecked() ? 1 : 0;
+    }
+    EXPECT_EQ(ticked, 0) << "the rebuilt tree shows nothing ticked";
+}
+
 TEST_F(PublishedDayTest, OneVersusOneKeepsOneMatchTickedAndShowsIt)
 {
     PublishTheDay();
@@ -555,6 +584,8 @@ TEST_F(PublishedDayTest, TheScriptedLookAtBothViewsAndTheExportedImages)
     Publish(day);
     run("tap Canvas/Main/Rail/Entries/Social media\n");
     WaitForFetch();
+    // The view's start cleans up before it downloads; the tree is there once all four blocks are.
+    ASSERT_TRUE(Pump([&] { return excel->DisplayedCompetitions().size() == 4 && !scene.loading->IsLoading(); }));
     Tap(TreePath("Table") + "Premier League/Competition");
     Tap(TreePath("Table") + "LaLiga/Competition");
     Tap(TreePath("Table") + "ATP Miami/Competition");
@@ -568,6 +599,7 @@ TEST_F(PublishedDayTest, TheScriptedLookAtBothViewsAndTheExportedImages)
 
     run("tap Canvas/Main/Pages/Social media/Toolbar/Actions/Views/OneVsOne\n");
     WaitForFetch();
+    ASSERT_TRUE(Pump([&] { return single->DisplayedCompetitions().size() == 4 && !scene.loading->IsLoading(); }));
     Tap(TreePath("OneVsOne") + "Premier League/Arsenal-Manchester United/Arsenal-Manchester United");
     ASSERT_TRUE(single->SelectedMatch());
     // A logo on one side, the initials on the other.

@@ -156,6 +156,8 @@ protected:
 
         AdminApp::Shell::AdminSceneOptions options;
         options.statsSource = &source;
+        // The tickets page first: its day's download ends (in OpenMainUi) before the statistics page shows.
+        options.defaultPage = AdminPageName::Tickets;
         Build(options);
         OpenMainUi();
     }
@@ -358,6 +360,8 @@ TEST_F(StatsPageTest, AModeClickAfterSeveralShowingsStartsOneFetch)
     for (int i = 0; i < 3; ++i) {
         ShowPage();
         scene.navigation->OpenPage(AdminPageName::Tickets);
+        // The tickets page downloads its day too; the shared overlay says when that ended.
+        WaitForFetch();
     }
     ShowPage();
     std::size_t reads = source.requests.size();

@@ -1,7 +1,8 @@
 // The tickets page: the rows' outcome and tier table, the day's list (order, summary, placeholder), the search
 // and won-only filters, the delete paths, the force download, a download without a connection, the preview,
-// the PNG export through the snapshot layer, the link on the clipboard, the switch to the composer side, and
-// a scripted look at the page with screenshots. Tickets are stored through the admin controller on the cloud
+// the PNG export through the snapshot layer, the link on the clipboard, the preview's notification (stored,
+// then pushed), the switch to the composer side with its force download and free-only box, and a scripted
+// look at the page with screenshots. Tickets are stored through the admin controller on the cloud
 // stand-in of a temporary folder.
 
 #include "tests/admin/screens/AdminScreensTest.h"
@@ -158,6 +159,63 @@ TEST_F(AdminScreensTest, ARowShowsTheOutcomeAndTierInTheirColoursAndLightsItsLig
         ASSERT_EQ(gradient.alphaKeys().size(), 1u);
         EXPECT_FLOAT_EQ(gradient.alphaKeys()[0].alpha, 0.5f);
     }
+}
+
+// The won-only verdict of a row: every prediction won; no matches, or a match without predictions (an empty
+// list, or a match stored with prediction ids only), takes nothing away.
+TEST_F(AdminScreensTest, TheWonOnlyBoxKeepsARowOnlyWhenNoPredictionIsOtherThanWon)
+{
+    auto* object = Platform::Engine::GameObject::Create("Row");
+    auto* row = object->AddComponent<AdminTicketPreviewDisplay>();
+    const Pick win { "Over 2.5", WinStatus::Win };
+    const Pick loss { "Both score", WinStatus::Loss };
+    const Pick open { "Home win", WinStatus::Undefined };
+    auto withIdsOnly = [] {
+        return std::make_shared<TicketMatchAdminDto>(
+            "stored-with-ids", AdminScreensTest::Local(2025, 3, 12, 18), std::vector<std::string> { "p" });
+    };
+    struct Case {
+        const char* what;
+        std::vector<Game> games;
+        bool withIdsOnlyMatch;
+        bool kept;
+    };
+    const Case cases[] = {
+        { "all won", { { "A", "B", { win, win } }, { "C", "D", { win } } }, false, true },
+        { "one undecided", { { "A", "B", { win, open } } }, false, false },
+        { "one lost", { { "A", "B", { win } }, { "C", "D", { loss } } }, false, false },
+        { "no matches", {}, false, true },
+        { "a match with an empty list", { { "A", "B", {} }, { "C", "D", { win } } }, false, true },
+        { "a match with prediction ids only", { { "C", "D", { win } } }, true, true },
+    };
+    for (const Case& c : cases) {
+        auto ticket = MakeTicket("t", c.what, LockingType::Free, c.games);
+        if (c.withIdsOnlyMatch) ticket->AddOrUpdateMatch(withIdsOnly());
+        row->Initialise(ticket);
+        row->FilterByWonTicketsOnly(true);
+        EXPECT_EQ(row->ShowIfTicketWon(), c.kept) << c.what;
+        EXPECT_EQ(object->activeSelf(), c.kept) << c.what;
+        row->FilterByWonTicketsOnly(false);
+        EXPECT_TRUE(object->activeSelf()) << c.what << ": the box off keeps every row";
+    }
+}
+
+// A list taken away while its first clean-up runs starts no download, so the overlay its start showed must
+// still go.
+TEST_F(AdminScreensTest, AListGoneDuringItsFirstCleanUpLeavesNoOverlayBehind)
+{
+    AdminApp::Shell::AdminSceneOptions options;
+    options.defaultPage = AdminPageName::Tickets;
+    Build(options);
+    scene.login->gameObject()->SetActive(false);
+    scene.mainUI->SetActive(true);
+    auto* list = scene.tickets->ticketsPreview->GetComponent<AdminTicketsContainer>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Pump([&] { return scene.loading->IsLoading() || list->isInitialised; }));
+    ASSERT_TRUE(scene.loading->IsLoading()) << "the start shows the overlay";
+    ASSERT_FALSE(list->isInitialised) << "the clean-up is still running";
+    Platform::Engine::Object::Destroy(list->gameObject());
+    EXPECT_TRUE(Pump([&] { return !scene.loading->IsLoading(); }));
 }
 
 namespace {
@@ -528,6 +586,57 @@ TEST_F(TicketsPageTest, CopyingTheLinkPutsTheTicketsWebLinkOnTheClipboard)
     EXPECT_EQ(toast.description, url);
 }
 
+TEST_F(TicketsPageTest, SendingFromThePreviewStoresTheNotificationAndPushesItWithTheTicketsLink)
+{
+    // The log text of each push.
+    std::vector<std::string> pushes;
+    auto storedTitles = [] {
+        std::vector<std::string> titles;
+        auto read = AdminController::Instance()->GetNotificationsAsync(20, true);
+        if (!ZentorTests::PumpUntil([&] { return read.IsCompleted(); }, 60)) return titles;
+        auto result = read.GetResult();
+        if (result.IsFailure()) return titles;
+        for (const auto& notification : result.Value()) titles.push_back(notification->Title());
+        return titles;
+    };
+    int sink = Platform::Engine::Log::AddSink([&](const Platform::Engine::LogEntry& entry) {
+        if (entry.Message.starts_with("[SIMULATION] Push Notification Sent:")) pushes.push_back(entry.Message);
+    });
+    ShowPage();
+    Row("Goal Rush")->TriggerClickEvent();
+    auto* view = Preview();
+    EXPECT_EQ(view->notificationEditor->notificationTitle->text(), "🔥 Hot Picks!");
+    QuietToasts();
+
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(storedTitles(), std::vector<std::string> { "🔥 Hot Picks!" }) << "saved in the cloud";
+    EXPECT_NE(pushes[0].find("IsCloudSaved: True"), std::string::npos) << pushes[0];
+    EXPECT_NE(pushes[0].find("strategies/ticket-ads"), std::string::npos) << "the link opens the ticket";
+    EXPECT_EQ(ToastOf(AdminAlertType::Success).title, "Push notification sent!");
+
+    // Cloud saving off: pushed only, nothing more is stored.
+    view->notificationEditor->cloudSaving->TriggerClickEvent();
+    ASSERT_FALSE(view->notificationEditor->IsCloudSaved());
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_NE(pushes[1].find("IsCloudSaved: False"), std::string::npos) << pushes[1];
+    EXPECT_EQ(storedTitles().size(), 1u);
+
+    // Offline: neither stored nor pushed.
+    view->notificationEditor->cloudSaving->TriggerClickEvent();
+    Offline();
+    view->sendNotificationButton->TriggerClickEvent();
+    WaitForWork();
+    EXPECT_EQ(ToastOf(AdminAlertType::Warning).title, "No connection!");
+    Platform::Http::Reachability::SetOverride(Platform::Http::NetworkReachability::ReachableViaLocalArea);
+    EXPECT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(storedTitles().size(), 1u);
+    Platform::Engine::Log::RemoveSink(sink);
+}
+
 TEST_F(TicketsPageTest, NewAndEditOpenTheComposerSideAndCloseReturnsToAFreshList)
 {
     ShowPage();
@@ -747,4 +856,51 @@ TEST_F(TicketComposerTest, EditingShowsTheTicketsTicksAndTheComposerWithASelecti
     ASSERT_TRUE(std::holds_alternative<std::vector<Platform::Host::ScriptCommand>>(parsed));
     std::ostringstream out;
     ASSERT_TRUE(host.Run(std::get<std::vector<Platform::Host::ScriptCommand>>(parsed), out)) << out.str();
+}
+
+TEST_F(TicketComposerTest, ForceDownloadAsksWhileMatchesAreShownAndKeepsTheTicks)
+{
+    OpenNew();
+    MatchRow("m-1")->Predictions()[0]->TriggerClickEvent();
+    auto* before = MatchRow("m-1");
+    Composer()->forceDownload->TriggerClickEvent();
+    ASSERT_TRUE(scene.popups->IsShowing());
+    EXPECT_EQ(scene.popups->descriptionText->text(), "You will download all the matches again.");
+    scene.popups->confirmButton->TriggerClickEvent();
+    WaitForWork();
+    Frame(2);
+    ASSERT_NE(MatchRow("m-1"), nullptr);
+    EXPECT_NE(MatchRow("m-1"), before) << "the tree was built again";
+    EXPECT_TRUE(MatchRow("m-1")->Predictions()[0]->IsChecked()) << "the ticket's ticks survive the download";
+    EXPECT_FALSE(MatchRow("m-1")->Predictions()[1]->IsChecked());
+    EXPECT_EQ(Selection(), std::vector<std::string> { "m-1-a" });
+
+    // A day without matches: the button downloads without asking.
+    Composer()->datePicker->back.button->TriggerClickEvent();
+    Run(0.5);
+    WaitForWork();
+    ASSERT_TRUE(Composer()->Competitions().empty());
+    Composer()->forceDownload->TriggerClickEvent();
+    EXPECT_FALSE(scene.popups->IsShowing());
+    WaitForWork();
+}
+
+TEST_F(TicketComposerTest, FreeOnlyHidesTheLockedPredictionsUntilUnticked)
+{
+    OpenNew();
+    auto visible = [&](const std::string& match) {
+        std::vector<bool> shown;
+        for (auto& prediction : MatchRow(match)->Predictions()) shown.push_back(prediction->IsVisible());
+        return shown;
+    };
+    ASSERT_EQ(visible("m-1"), (std::vector<bool> { true, true }));
+    Composer()->freePredictionsOnly->TriggerClickEvent();
+    EXPECT_EQ(visible("m-1"), (std::vector<bool> { true, false })) << "the VIP pick is hidden";
+    EXPECT_EQ(visible("m-2"), (std::vector<bool> { true, false }));
+    // The box holds through a new download of the day.
+    Platform::Tasks::Forget(Composer()->FetchClientMatches(false));
+    WaitForWork();
+    EXPECT_EQ(visible("m-1"), (std::vector<bool> { true, false }));
+    Composer()->freePredictionsOnly->TriggerClickEvent();
+    EXPECT_EQ(visible("m-2"), (std::vector<bool> { true, true }));
 }

@@ -210,3 +210,77 @@ TEST(Script, FilesThatAreFoldersMissingOrUnreadableAreErrors)
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder);
 }
+
+TEST(HostOptions, AProgramsCommandLineEndsOnHelpAndBadOptionsWithTheirTexts)
+{
+    struct Case {
+        std::vector<const char*> args;
+        int code; // -1: the program goes on with the options
+        const char* out;
+        const char* err;
+    };
+    const std::string usage = HostUsage("zentor-test");
+    const Case cases[] = {
+        { { "--headless" }, -1, "", "" },
+        { { "--help" }, 0, "zentor-test: the test program.\n", "" },
+        { { "-h" }, 0, "zentor-test: the test program.\n", "" },
+        { { "--fly" }, 2, "",
+            "zentor-test: unknown option --fly (use --headless, --script FILE, --seconds N, --window, --help)\n" },
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv { const_cast<char*>("zentor-test") };
+        for (auto* arg : c.args) argv.push_back(const_cast<char*>(arg));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        auto read = ReadProgramOptions("zentor-test", argv, "the test program.", "  --own          its own option\n");
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.code < 0) {
+            ASSERT_TRUE(std::holds_alternative<HostOptions>(read)) << c.args[0];
+            EXPECT_TRUE(std::get<HostOptions>(read).headless);
+            EXPECT_EQ(out + err, "");
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<int>(read)) << c.args[0];
+        EXPECT_EQ(std::get<int>(read), c.code) << c.args[0];
+        if (c.code == 0) {
+            EXPECT_EQ(out, c.out + usage + "  --own          its own option\n") << c.args[0];
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err, c.err + usage) << c.args[0];
+            EXPECT_EQ(out, "");
+        }
+    }
+}
+
+TEST(HostOptions, AWindowIsWantedWhenAskedForOrWhenADisplayIsThereAndNoHeadlessRun)
+{
+    struct Case {
+        bool window, headless;
+        const char* display; // null: unset
+        bool wanted;
+    };
+    const Case cases[] = {
+        { false, false, nullptr, false },
+        { false, false, "", false },
+        { false, false, ":0", true },
+        { false, true, ":0", false },
+        { true, false, nullptr, true },
+    };
+    const char* saved = std::getenv("DISPLAY");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    for (const auto& c : cases) {
+        if (c.display)
+            setenv("DISPLAY", c.display, 1);
+        else
+            unsetenv("DISPLAY");
+        HostOptions options;
+        options.window = c.window;
+        options.headless = c.headless;
+        EXPECT_EQ(WantsWindow(options), c.wanted) << c.window << c.headless << (c.display ? c.display : "(unset)");
+    }
+    if (before)
+        setenv("DISPLAY", before->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}

@@ -19,6 +19,8 @@ void AdminCompetitionBlockBase::ShowCompetition(const MatchAdminDto& first)
 {
     const auto& competition = first.Competition();
     if (auto* label = competitionName.Get()) label->SetText(competition ? competition->Name() : std::string());
+    // Named by its competition, as its rows are by their teams, so a block has a path of its own.
+    if (competition && !competition->Name().empty()) gameObject()->SetName(competition->Name());
     bool hasFlag = competition && competition->FlagSprite();
     if (auto* object = flag.Get()) object->SetActive(hasFlag);
     if (hasFlag)

@@ -56,7 +56,10 @@ void ShowTeam(const TeamAdminDto* team, Platform::UI::Image* image, Platform::UI
     Platform::UI::Text* initials)
 {
     if (name) name->SetText(team ? team->Name() : std::string());
-    if (team && team->TeamIcon() && image) image->SetSprite(team->TeamIcon());
+    if (team && team->TeamIcon() && image) {
+        image->SetSprite(team->TeamIcon());
+        image->SetColor(Platform::Engine::Color::white);
+    }
     if (initials) {
         bool noPicture = image && !image->sprite();
         initials->gameObject()->SetActive(noPicture);

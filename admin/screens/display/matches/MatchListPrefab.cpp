@@ -13,7 +13,11 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace AdminApp::Display::Matches {
 
@@ -150,17 +154,19 @@ GameObject* AddTierChip(GameObject* parent, const char* name, const char* captio
 Platform::UI::Text* AddTeam(GameObject* row, const char* name, float top, Platform::Engine::Ref<Platform::UI::Image>& image,
     Platform::Engine::Ref<Platform::UI::Text>& label, Platform::Engine::Ref<Platform::UI::Text>& initials)
 {
-    auto* badge = Theme::AddPanel(row, std::string(name) + "Image", ColorToken::SurfaceSunken, Theme::PillSprite);
-    badge->SetPreserveAspect(true);
+    auto* badge = Theme::AddPanel(row, std::string(name) + "Badge", ColorToken::SurfaceSunken, Theme::PillSprite);
     Theme::Place(badge->gameObject(), { 0, 1 }, { TeamsLeft, -top }, { 26, 26 });
-    badge->SetSprite(Platform::UI::SpriteRef {});
     auto* letters = Theme::AddText(
         badge->gameObject(), "Initials", "", TypeRole::Badge, ColorToken::TextMuted, TextAlignment::Center);
-    letters->SetFontSize(11);
+    letters->SetFontSize(10);
     Theme::Fill(letters->gameObject());
+    // No picture yet: drawn clear until a logo arrives.
+    auto* logo = Theme::AddIcon(badge->gameObject(), "Logo", {}, ColorToken::Surface, 26);
+    logo->SetColor(Platform::Engine::Color::clear);
+    Theme::Fill(logo->gameObject());
     auto* text = Theme::AddText(row, std::string(name) + "Name", "", TypeRole::Row, ColorToken::Text);
     Theme::Fill(text->gameObject(), TeamsLeft + 38, top - 2, CountsWidth + 56, RowHeight - top - 28);
-    image = badge;
+    image = logo;
     label = text;
     initials = letters;
     return text;
@@ -178,8 +184,7 @@ GameObject* TemplatesRoot()
     return holder;
 }
 
-MatchListLayout BuildMatchListLayout(
-    GameObject* content, const std::string& emptyHeadline, const std::string& emptyLine, const std::string& editorHint)
+MatchListLayout BuildMatchListLayout(GameObject* content, const std::string& emptyHeadline, const std::string& emptyLine)
 {
     MatchListLayout layout;
     layout.listColumn = Platform::UI::CreateUIObject("List", content);
@@ -214,14 +219,12 @@ MatchListLayout BuildMatchListLayout(
     layout.scroll->SetViewport(RectTransform::Of(viewport));
     layout.scroll->SetContent(listRect);
 
-    layout.editorArea = Card(content, "Editor");
+    layout.editorArea = Platform::UI::CreateUIObject("Editor", content);
     auto* editorRect = RectTransform::Of(layout.editorArea);
     editorRect->SetAnchors({ 1, 0 }, { 1, 1 });
     editorRect->SetPivot({ 1, 0.5f });
     editorRect->SetSizeDelta({ EditorWidth, 0 });
     editorRect->SetAnchoredPosition({ 0, 0 });
-    layout.editorPlaceholder = Shell::AddEmptyState(layout.editorArea, "Document", "No match open", editorHint);
-    RectTransform::Of(layout.editorPlaceholder)->SetSizeDelta({ EditorWidth - 80, 260 });
     return layout;
 }
 
@@ -231,7 +234,6 @@ Common::Buttons::InteractableCheckbox* AddFilterCheckbox(
     auto* fill = Theme::AddPanel(filterBar, name, ColorToken::Surface, Theme::BadgeSprite, true);
     fill->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::Divider));
     GameObject* object = fill->gameObject();
-    Theme::Prefer(object, 64 + 9.5f * float(caption.size()), FilterHeight);
 
     auto* boxImage = Theme::AddPanel(object, "Box", ColorToken::SurfaceSunken, Theme::BadgeSprite);
     boxImage->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(ColorToken::TextMuted, 0.5f));
@@ -247,6 +249,9 @@ Common::Buttons::InteractableCheckbox* AddFilterCheckbox(
 
     auto* label = Theme::AddText(object, "Label", caption, TypeRole::Body, ColorToken::Text);
     Theme::Fill(label->gameObject(), 52, 0, 12, 0);
+    // The box, the caption in its own font and the padding: a long caption is never cut.
+    Theme::Prefer(object, std::max(72 + 11 * float(caption.size()), std::ceil(label->preferredWidth()) + 52 + 16),
+        FilterHeight);
     auto* checkbox = object->AddComponent<Common::Buttons::InteractableCheckbox>();
     checkbox->_checkbox = box;
     checkbox->animateImages = false;
@@ -327,7 +332,10 @@ RowLight BuildRow(AdminMatchRowBase& row, bool withLight)
     countsRect->SetSizeDelta({ CountsWidth, 52 });
     countsRect->SetAnchoredPosition({ -48, 0 });
     Stack<Platform::UI::HorizontalLayoutGroup>(counts, 8, Platform::UI::TextAnchor::MiddleRight, false);
-    auto* undefinedChip = Theme::AddPanel(counts, "Undefined", ColorToken::Pending, Theme::BadgeSprite);
+    // The undefined count's chip and the separator after it show and hide together.
+    GameObject* undefinedGroup = Platform::UI::CreateUIObject("UndefinedGroup", counts);
+    Stack<Platform::UI::HorizontalLayoutGroup>(undefinedGroup, 8, Platform::UI::TextAnchor::MiddleLeft, false);
+    auto* undefinedChip = Theme::AddPanel(undefinedGroup, "Undefined", ColorToken::Pending, Theme::BadgeSprite);
     undefinedChip->SetColor(Theme::Colour(ColorToken::Pending, 0.14f));
     Theme::Prefer(undefinedChip->gameObject(), 64, 52);
     auto* undefined = Theme::AddText(
@@ -335,9 +343,9 @@ RowLight BuildRow(AdminMatchRowBase& row, bool withLight)
     undefined->SetFontStyle(Platform::UI::FontStyle::Bold);
     Theme::Fill(undefined->gameObject());
     row.undefinedPredictionsText = undefined;
-    auto* line = Theme::AddPanel(counts, "Line", ColorToken::Divider);
-    Theme::Prefer(line->gameObject(), 2, 36);
-    row.line = line->gameObject();
+    auto* separator = Theme::AddPanel(undefinedGroup, "Line", ColorToken::Divider);
+    Theme::Prefer(separator->gameObject(), 2, 36);
+    row.line = undefinedGroup;
     AddTierChip(counts, "Free", "Free", ColorToken::Accent, row.freePredictionsContainer, row.freePredictionsWonText,
         row.freePredictionsLostText);
     AddTierChip(counts, "Ads", "Ads", ColorToken::Loss, row.adsPredictionsContainer, row.adsPredictionsWonText,

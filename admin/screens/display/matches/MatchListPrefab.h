@@ -33,14 +33,13 @@ struct MatchListLayout {
     Platform::UI::ScrollRect* scroll { nullptr };
     // The list's empty state, shown while the list has no block (the page's list shows above it).
     Platform::Engine::GameObject* emptyState { nullptr };
-    // The right-hand area for the page's editor, and the hint shown in it until an editor is built there.
+    // The right-hand area (empty) where the page builds its match editor.
     Platform::Engine::GameObject* editorArea { nullptr };
-    Platform::Engine::GameObject* editorPlaceholder { nullptr };
 };
 
 // Builds the layout into a page's content.
-MatchListLayout BuildMatchListLayout(Platform::Engine::GameObject* content, const std::string& emptyHeadline,
-    const std::string& emptyLine, const std::string& editorHint);
+MatchListLayout BuildMatchListLayout(
+    Platform::Engine::GameObject* content, const std::string& emptyHeadline, const std::string& emptyLine);
 
 // A check box with its caption at the end of the filter bar.
 Common::Buttons::InteractableCheckbox* AddFilterCheckbox(

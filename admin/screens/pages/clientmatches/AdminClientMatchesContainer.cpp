@@ -1,6 +1,7 @@
 #include "admin/screens/pages/clientmatches/AdminClientMatchesContainer.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/screens/pages/matcheditors/AdminClientMatchesEditor.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -29,7 +30,9 @@ bool IsChecked(const Ref<Common::Buttons::InteractableCheckbox>& box) { return b
 
 void AdminClientMatchesContainer::OnEnable()
 {
+    // Exactly one subscription while shown, however often the page was shown before.
     editorEvents.Clear();
+    editorEvents.Add(MatchEditors::AdminClientMatchesEditor::OnMatchActionOccured.Connect([this] { OnMatchActionOccured(); }));
     if (isInitialised) FetchClientMatches(false, true);
 }
 

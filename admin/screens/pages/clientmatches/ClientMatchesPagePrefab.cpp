@@ -2,6 +2,7 @@
 
 #include "admin/screens/display/matches/MatchListPrefab.h"
 #include "admin/screens/shell/AdminShell.h"
+#include "admin/screens/theme/AdminTheme.h"
 
 namespace AdminApp::Pages::ClientMatches {
 
@@ -38,10 +39,10 @@ ClientMatchesPagePrefab BuildClientMatchesPage(GameObject* pages)
     frame.toolbar->SetAsLastSibling();
     auto* picker = AddToolbarDatePicker(frame.actions);
     auto* download = Shell::AddToolbarButton(frame.actions, "Download", "Download", "ArrowDown", true);
+    Theme::Prefer(download->gameObject(), 168, Theme::Metrics::ButtonHeight);
 
     MatchListLayout layout = BuildMatchListLayout(frame.content, "No client matches on this day",
-        "Matches published for this day show here, grouped by competition.",
-        "Click a match on the left to edit it, or create a new one.");
+        "Matches published for this day show here, grouped by competition.");
     auto* undefinedOnly = AddFilterCheckbox(layout.filterBar, "UndefinedOnly", "Undefined only");
     auto* vipOnly = AddFilterCheckbox(layout.filterBar, "VipOnly", "VIP only");
 
@@ -55,7 +56,7 @@ ClientMatchesPagePrefab BuildClientMatchesPage(GameObject* pages)
     page->competitionTemplate = BlockTemplate();
     page->forceDownload = download;
     page->emptyState = layout.emptyState;
-    return { page, layout.editorArea, layout.editorPlaceholder, layout.emptyState };
+    return { page, layout.editorArea, MatchEditors::BuildClientMatchesEditor(layout.editorArea), layout.emptyState };
 }
 
 } // namespace AdminApp::Pages::ClientMatches

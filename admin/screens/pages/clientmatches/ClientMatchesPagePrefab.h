@@ -2,17 +2,18 @@
 
 // The client matches page's layout: the toolbar (title, date picker, Download), the list column (search
 // and the "Undefined only" and "VIP only" check boxes, the summary, the competition blocks) and the
-// editor area on the right, where the client match editor is built.
+// client match editor in the area on the right.
 
 #include "admin/screens/pages/clientmatches/AdminClientMatchesContainer.h"
+#include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 
 namespace AdminApp::Pages::ClientMatches {
 
 struct ClientMatchesPagePrefab {
     AdminClientMatchesContainer* page { nullptr };
-    // The right-hand area for the client match editor, and the hint it shows until the editor is there.
+    // The match editor, built in the area right of the list.
     Platform::Engine::GameObject* editorArea { nullptr };
-    Platform::Engine::GameObject* editorPlaceholder { nullptr };
+    MatchEditors::AdminClientMatchesEditor* editor { nullptr };
     // Shown while the list has no block.
     Platform::Engine::GameObject* emptyState { nullptr };
 };

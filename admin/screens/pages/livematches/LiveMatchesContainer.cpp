@@ -1,6 +1,7 @@
 #include "admin/screens/pages/livematches/LiveMatchesContainer.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
@@ -29,6 +30,9 @@ void Alert(const BrimwoodFramework::Utility::Functional::Primitives::Error& erro
 void LiveMatchesContainer::OnEnable()
 {
     editorEvents.Clear();
+    using MatchEditors::LiveMatchesEditor;
+    editorEvents.Add(LiveMatchesEditor::OnMatchUpdated.Connect([this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(LiveMatchesEditor::OnMatchDeleted.Connect([this](const std::string& id) { OnMatchDeleted(id); }));
     if (isInitialised) FetchLiveMatches(false);
 }
 

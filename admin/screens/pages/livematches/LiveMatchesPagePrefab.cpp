@@ -4,6 +4,7 @@
 #include "admin/screens/selectors/SelectorPrefabs.h"
 #include "admin/screens/shell/AdminShell.h"
 #include "admin/screens/theme/AdminTheme.h"
+#include "platform/ui/UIObject.h"
 
 namespace AdminApp::Pages::LiveMatches {
 
@@ -42,14 +43,18 @@ LiveMatchesPagePrefab BuildLiveMatchesPage(GameObject* pages)
     Shell::AdminPageFrame frame = Shell::MakePageFrame(pages, std::string(Shell::PageCaption(Shell::AdminPageName::LiveMatches)), "Live matches");
     // Drawn over the content, so the sport list drops over the page.
     frame.toolbar->SetAsLastSibling();
-    auto* selector = Selectors::MakeSportTypeSelector(frame.actions, "Sport");
-    Theme::Prefer(selector->gameObject(), 230, Theme::Metrics::ButtonHeight);
+    // The selector moves itself last among its siblings while its list shows; a holder of its own keeps it
+    // first in the toolbar.
+    GameObject* holder = Platform::UI::CreateUIObject("SportHolder", frame.actions);
+    Theme::Prefer(holder, 230, Theme::Metrics::ButtonHeight);
+    auto* selector = Selectors::MakeSportTypeSelector(holder, "Sport");
+    Theme::Fill(selector->gameObject());
     auto* picker = AddToolbarDatePicker(frame.actions);
     auto* download = Shell::AddToolbarButton(frame.actions, "Download", "Download", "ArrowDown", true);
+    Theme::Prefer(download->gameObject(), 168, Theme::Metrics::ButtonHeight);
 
     MatchListLayout layout = BuildMatchListLayout(frame.content, "No fixtures for this day",
-        "Pick another day or sport, or download the day again.",
-        "Click a fixture on the left to publish it with its predictions.");
+        "Pick another day or sport, or download the day again.");
     auto* published = AddFilterCheckbox(layout.filterBar, "PublishedOnly", "Published only");
 
     auto* page = frame.object->AddComponent<LiveMatchesContainer>();
@@ -62,7 +67,7 @@ LiveMatchesPagePrefab BuildLiveMatchesPage(GameObject* pages)
     page->competitionTemplate = BlockTemplate();
     page->forceDownload = download;
     page->emptyState = layout.emptyState;
-    return { page, layout.editorArea, layout.editorPlaceholder, layout.emptyState };
+    return { page, layout.editorArea, MatchEditors::BuildLiveMatchesEditor(layout.editorArea), layout.emptyState };
 }
 
 } // namespace AdminApp::Pages::LiveMatches

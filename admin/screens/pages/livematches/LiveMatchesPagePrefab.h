@@ -2,17 +2,18 @@
 
 // The live matches page's layout: the toolbar (title, sport selector, date picker, Download), the list
 // column (search and the "Published only" check box, the day's summary, the competition blocks) and the
-// editor area on the right, where the live match editor is built.
+// live match editor in the area on the right.
 
 #include "admin/screens/pages/livematches/LiveMatchesContainer.h"
+#include "admin/screens/pages/matcheditors/MatchEditorPrefab.h"
 
 namespace AdminApp::Pages::LiveMatches {
 
 struct LiveMatchesPagePrefab {
     LiveMatchesContainer* page { nullptr };
-    // The right-hand area for the live match editor, and the hint it shows until the editor is there.
+    // The match editor, built in the area right of the list.
     Platform::Engine::GameObject* editorArea { nullptr };
-    Platform::Engine::GameObject* editorPlaceholder { nullptr };
+    MatchEditors::LiveMatchesEditor* editor { nullptr };
     // Shown while the list has no block.
     Platform::Engine::GameObject* emptyState { nullptr };
 };

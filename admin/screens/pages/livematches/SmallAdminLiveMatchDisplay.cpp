@@ -1,6 +1,7 @@
 #include "admin/screens/pages/livematches/SmallAdminLiveMatchDisplay.h"
 
 #include "admin/controller/dtos/PredictionAdminDto.h"
+#include "admin/screens/pages/matcheditors/LiveMatchesEditor.h"
 #include "framework/utility/rendering/OutcomeLight.h"
 
 #include <algorithm>
@@ -81,6 +82,9 @@ void SmallAdminLiveMatchDisplay::OnEnable()
 {
     AdminMatchRowBase::OnEnable();
     editorEvents.Clear();
+    using MatchEditors::LiveMatchesEditor;
+    editorEvents.Add(LiveMatchesEditor::OnMatchUpdated.Connect([this](const MatchAdminDtoRef& match) { OnMatchUpdated(match); }));
+    editorEvents.Add(LiveMatchesEditor::OnMatchDeleted.Connect([this](const std::string& id) { OnMatchDeleted(id); }));
 }
 
 void SmallAdminLiveMatchDisplay::OnDisable()

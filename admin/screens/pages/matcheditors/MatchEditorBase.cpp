@@ -120,6 +120,7 @@ void MatchEditorBase::InitialiseEditor(const MatchAdminDtoRef& matchData)
                 this, [this] { ConfirmDelete(); }, true);
     }
     for (auto* editor : PredictionEditors()) Platform::Engine::Object::Destroy(editor->gameObject());
+    _predictionNumber = 0;
     SetActive(noDataObject.Get(), false);
     SetActive(matchEditorObject.Get(), true);
 
@@ -158,6 +159,7 @@ Editors::PredictionAdminEditor* MatchEditorBase::CreatePredictionEditor(
     auto* content = view ? view->content() : nullptr;
     if (!source || !content) return nullptr;
     auto* object = Platform::Engine::GameObject::Instantiate(*source->gameObject(), content->gameObject());
+    object->SetName("Prediction " + std::to_string(++_predictionNumber));
     object->SetActive(true);
     auto* editor = object->GetComponent<Editors::PredictionAdminEditor>();
     editor->Initialise(sport, prediction);

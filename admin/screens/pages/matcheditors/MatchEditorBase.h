@@ -105,6 +105,8 @@ private:
     void ConfirmDelete();
 
     Controller::Dtos::MatchAdminDtoRef _openedMatch;
+    // Numbers the prediction editors of the opened match ("Prediction 1", ...), so each has a path of its own.
+    int _predictionNumber { 0 };
     Platform::Engine::Connection rowClicks;
 };
 

@@ -57,8 +57,10 @@ void MatchTreeView::OnEnable()
     matchesConnection = AdminHierarchyCompetitionDisplay::OnMatchesUpdated.Connect(
         [this](const auto& matches, bool added) { OnMatchesUpdated(matches, added); });
     if (!isInitialised) return;
-    Platform::Tasks::Forget(FetchClientMatches(false));
+    // The selection goes first: a download served at once (the day in memory) builds the tree right away,
+    // and it must show the ticks the view now holds.
     OnShownAgain();
+    Platform::Tasks::Forget(FetchClientMatches(false));
 }
 
 void MatchTreeView::OnDisable()

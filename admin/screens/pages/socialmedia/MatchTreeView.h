@@ -9,7 +9,7 @@
 //   first start    the picker is set up on today, the search, switch and force buttons are bound (earlier
 //                  listeners replaced), the view binds its own buttons (OnFirstStart), then the first
 //                  download starts; no clean-up and no busy overlay at this point
-//   shown again    a download starts (not forced), then the view resets its selection (OnShownAgain)
+//   shown again    the view resets its selection (OnShownAgain), then a download starts (not forced)
 //   hidden         the tree's reports are no longer heard (OnHidden follows); the nodes stay until the next
 //                  download replaces them
 //
@@ -93,7 +93,7 @@ protected:
     // Hooks of the views -------------------------------------------------------------------------------------
     // Binds the view's own buttons, during the first start, before the first download.
     virtual void OnFirstStart() { }
-    // After the download of a later showing has started.
+    // At a later showing, before its download starts (so the rebuilt tree shows the reset selection).
     virtual void OnShownAgain() { }
     virtual void OnHidden() { }
     // The ticks the rebuilt tree shows; none for no ticks.

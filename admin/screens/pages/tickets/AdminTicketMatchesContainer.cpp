@@ -1,15 +1,16 @@
 #include "admin/screens/pages/tickets/AdminTicketMatchesContainer.h"
 
 #include "admin/controller/AdminController.h"
+#include "admin/controller/dtos/CompetitionAdminDto.h"
+#include "admin/controller/dtos/HierarchyMatchAdminDto.h"
 #include "admin/controller/dtos/TicketMatchAdminDto.h"
-#include "admin/controller/utils/GuidText.h"
 #include "admin/controller/utils/TextUtils.h"
+#include "admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h"
 #include "admin/screens/shell/AdminAlertsManager.h"
 #include "admin/screens/shell/AdminConnectivity.h"
 #include "admin/screens/shell/AdminLoadingScreen.h"
 #include "admin/screens/shell/AdminPopupsManager.h"
-#include "admin/screens/display/hierarchy/AdminHierarchyMatchDisplay.h"
-#include "admin/controller/dtos/HierarchyMatchAdminDto.h"
+#include "framework/utility/Guid.h"
 
 namespace AdminApp::Pages::Custom::Tickets {
 
@@ -51,7 +52,9 @@ void AdminTicketMatchesContainer::DestroyCompetitions()
 {
     // Each node lies inside its card, the template instance; the card goes with it.
     for (auto& node : _competitions)
-        if (node) Platform::Engine::Object::Destroy(node->gameObject()->parent() ? node->gameObject()->parent() : node->gameObject());
+        if (node)
+            Platform::Engine::Object::Destroy(
+                node->gameObject()->parent() ? node->gameObject()->parent() : node->gameObject());
     _competitions.clear();
 }
 
@@ -83,7 +86,7 @@ void AdminTicketMatchesContainer::Initialise(const TicketRef& ticket)
     inEditMode = ticket != nullptr;
     _data = ticket ? ticket->Clone()
                    : std::make_shared<TicketAdminDto>(
-                         Controller::Utils::NewGuidText(), "", LockingType::LockedWithVip, std::nullopt);
+                         BrimwoodFramework::Utility::Guid::NewGuidText(), "", LockingType::LockedWithVip, std::nullopt);
     if (auto* picker = datePicker.Get())
         picker->Initialise(
             [self](const DateTime& day) {
@@ -171,6 +174,9 @@ Platform::Tasks::Task<> AdminTicketMatchesContainer::FetchClientMatches(bool for
         for (const auto& group : Controller::Dtos::MatchAdminDto::GroupByCompetition(matches)) {
             auto* object = Platform::Engine::GameObject::Instantiate(*card, view->content()->gameObject());
             object->SetActive(true);
+            // Named by its competition, as its match rows are by their teams, so each card has a path of its own.
+            if (!group.empty() && group.front()->Competition() && !group.front()->Competition()->Name().empty())
+                object->SetName(group.front()->Competition()->Name());
             auto* node = object->GetComponentInChildren<AdminHierarchyCompetitionDisplay>(true);
             if (!node) continue;
             node->Initialise(group, &selection);
@@ -253,7 +259,8 @@ Platform::Tasks::Task<> AdminTicketMatchesContainer::SaveTicketAsync()
     }
     const bool withNotification = NotificationShown();
     if (withNotification) {
-        auto value = deepLinkNotificationEditor->Value(_data->Id(), Common::DeepLinkingUtils::Domain::DeepLinkingType::Tickets);
+        auto value =
+            deepLinkNotificationEditor->Value(_data->Id(), Common::DeepLinkingUtils::Domain::DeepLinkingType::Tickets);
         if (value.IsFailure()) {
             AdminAlertsManager::Instance()->ShowAlert(value.FirstError());
             AdminLoadingScreen::Instance()->DisableLoading();

@@ -12,7 +12,6 @@
 namespace AdminApp::Pages::Custom::Tickets {
 
 using Controller::Dtos::LockingType;
-using Controller::Dtos::TicketOutcome;
 using Controller::Dtos::WinStatus;
 using Platform::Engine::Color32;
 
@@ -148,7 +147,16 @@ void AdminTicketPreviewDisplay::FilterByString(const std::optional<std::string>&
 
 void AdminTicketPreviewDisplay::FilterByWonTicketsOnly(bool showOnlyWonTickets)
 {
-    _showIfTicketWon = !showOnlyWonTickets || !_data || _data->Outcome() == TicketOutcome::Won;
+    // Won means no prediction other than Win: a ticket without matches, and a match without predictions (no
+    // list at all included), count as won.
+    bool won = true;
+    if (showOnlyWonTickets && _data)
+        for (const auto& match : _data->Matches()) {
+            if (!match || !match->Predictions()) continue;
+            for (const auto& prediction : *match->Predictions())
+                if (prediction && prediction->Status() != WinStatus::Win) won = false;
+        }
+    _showIfTicketWon = !showOnlyWonTickets || won;
     UpdateVisibility();
 }
 

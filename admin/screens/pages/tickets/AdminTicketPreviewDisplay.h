@@ -56,7 +56,8 @@ public:
     // Kept when every blank-separated word of the text occurs (ignoring case) in the name, a team's name or a
     // prediction text; an empty text, or blanks only, keeps the row.
     void FilterByString(const std::optional<std::string>& text);
-    // With the box ticked, kept only when every prediction of every match is won.
+    // With the box ticked, kept only when every prediction of every match is won (a ticket without matches,
+    // or a match without predictions, counts as won).
     void FilterByWonTicketsOnly(bool showOnlyWonTickets);
     void UpdateVisibility();
     bool IsStringMatch() const { return _isStringMatch; }

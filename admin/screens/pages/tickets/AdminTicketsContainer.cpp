@@ -47,7 +47,11 @@ Platform::Tasks::Task<> AdminTicketsContainer::StartAsync()
 
     auto cleanup = co_await AdminController::Instance()->CleanTicketsAsync();
     if (cleanup.IsFailure()) AdminAlertsManager::Instance()->ShowAlert(cleanup.FirstError());
-    if (!self) co_return;
+    if (!self) {
+        // Gone while cleaning up: no download follows to take the overlay down.
+        AdminLoadingScreen::Instance()->DisableLoading();
+        co_return;
+    }
     Platform::Tasks::Forget(self->FetchTicketsAsync());
     self->isInitialised = true;
 }

@@ -203,8 +203,7 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
     auto* add = Shell::AddToolbarButton(frame.actions, "NewTicket", "New ticket", "Plus", true);
 
     Display::Matches::MatchListLayout layout = Display::Matches::BuildMatchListLayout(side, "No tickets on this day",
-        "Pick another day, or compose a ticket from the day's published matches with New ticket.",
-        "Click a ticket on the left to preview it, send its notification or export it.");
+        "Pick another day, or compose a ticket from the day's published matches with New ticket.");
     auto* wonOnly = Display::Matches::AddFilterCheckbox(layout.filterBar, "WonOnly", "Won only");
 
     container->searchFilter = layout.searchFilter;
@@ -218,8 +217,14 @@ void BuildListSide(Shell::AdminPageFrame& frame, GameObject* side, AdminTicketsC
     container->emptyList = layout.emptyState;
 
     GameObject* previewCard = layout.editorArea;
+    // The list layout leaves the side bare (the match editors draw their own card): the preview sits on one.
+    auto* cardFill = Theme::AddPanel(previewCard, "Card", Theme::ColorToken::Surface, Theme::CardSprite, true);
+    cardFill->gameObject()->AddComponent<Platform::UI::Outline>()->SetEffectColor(Theme::Colour(Theme::ColorToken::Divider));
+    Theme::Fill(cardFill->gameObject());
     auto* view = previewCard->AddComponent<AdminTicketsViewContainer>();
-    view->emptyData = layout.editorPlaceholder;
+    view->emptyData = Shell::AddEmptyState(previewCard, "Document", "No ticket open",
+        "Click a ticket on the left to preview it, send its notification or export it.");
+    RectTransform::Of(view->emptyData.Get())->SetSizeDelta({ RectTransform::Of(previewCard)->sizeDelta().x - 80, 260 });
 
     GameObject* previewTools = Layer(previewCard, "Tools");
     view->previewTools = previewTools;

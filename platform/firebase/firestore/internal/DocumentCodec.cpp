@@ -32,13 +32,27 @@ std::uint64_t zigzag(std::int64_t value)
     return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
 }
 
-void encodeMap(std::string& out, const MapFieldValue& map, const std::string& where);
+// Where a value sits, as the chain of its map keys; the dotted name is only built for a message.
+struct Where {
+    const Where* parent;
+    std::string_view key;
 
-void encodeValue(std::string& out, const FieldValue& value, const std::string& where, bool insideArray)
+    std::string Name() const
+    {
+        std::string name = parent ? parent->Name() : std::string();
+        if (!name.empty() && !key.empty()) name += '.';
+        name.append(key);
+        return name;
+    }
+};
+
+void encodeMap(std::string& out, const MapFieldValue& map, const Where& where);
+
+void encodeValue(std::string& out, const FieldValue& value, const Where& where, bool insideArray)
 {
     switch (value.GetType()) {
     case FieldValue::Type::Invalid:
-        invalid("Firestore: field '" + where + "' holds an invalid value");
+        invalid("Firestore: field '" + where.Name() + "' holds an invalid value");
     case FieldValue::Type::Null:
         out += static_cast<char>(TagNull);
         return;
@@ -60,7 +74,7 @@ void encodeValue(std::string& out, const FieldValue& value, const std::string& w
     case FieldValue::Type::Timestamp: {
         auto ts = value.TimestampValue();
         if (!ts.IsInCloudRange())
-            invalid("Firestore: field '" + where + "' holds a timestamp outside the supported range");
+            invalid("Firestore: field '" + where.Name() + "' holds a timestamp outside the supported range");
         out += static_cast<char>(TagTimestamp);
         putVarint(out, zigzag(ts.ToMicroseconds()));
         return;
@@ -71,7 +85,7 @@ void encodeValue(std::string& out, const FieldValue& value, const std::string& w
         out += value.StringValue();
         return;
     case FieldValue::Type::Array: {
-        if (insideArray) invalid("Firestore: field '" + where + "' holds an array directly inside an array");
+        if (insideArray) invalid("Firestore: field '" + where.Name() + "' holds an array directly inside an array");
         auto& elements = value.ArrayValue();
         out += static_cast<char>(TagArray);
         putVarint(out, elements.size());
@@ -85,14 +99,14 @@ void encodeValue(std::string& out, const FieldValue& value, const std::string& w
     }
 }
 
-void encodeMap(std::string& out, const MapFieldValue& map, const std::string& where)
+void encodeMap(std::string& out, const MapFieldValue& map, const Where& where)
 {
     putVarint(out, map.size());
     for (auto& [key, value] : map) {
-        if (key.empty()) invalid("Firestore: a field name inside '" + where + "' is empty");
+        if (key.empty()) invalid("Firestore: a field name inside '" + where.Name() + "' is empty");
         putVarint(out, key.size());
         out += key;
-        encodeValue(out, value, childName(where, key), false);
+        encodeValue(out, value, Where { &where, key }, false);
     }
 }
 
@@ -101,9 +115,9 @@ void encodeMap(std::string& out, const MapFieldValue& map, const std::string& wh
 std::string EncodeFields(const MapFieldValue& fields)
 {
     std::string out;
-    out.reserve(64);
+    out.reserve(256);
     out += static_cast<char>(kFormatVersion);
-    encodeMap(out, fields, "");
+    encodeMap(out, fields, Where { nullptr, {} });
     return out;
 }
 

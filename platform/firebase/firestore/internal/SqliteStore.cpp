@@ -177,6 +177,11 @@ public:
     {
         Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     }
+    // Text that stays in place until the statement is reset: SQLite reads it there instead of copying it.
+    void BindInPlace(int index, std::string_view text)
+    {
+        Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
     void BindBlob(int index, std::string_view bytes)
     {
         Check(sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
@@ -262,6 +267,7 @@ public:
     {
         if (done) return;
         store.fieldIds.clear();
+        store.pendingIndex = {};
         sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     Transaction(const Transaction&) = delete;
@@ -416,8 +422,9 @@ void SqliteStore::MigrateFromVersion1()
         auto data = DecodeStored(std::move(row.bytes), row.collection, row.id);
         std::vector<IndexEntry> entries;
         CollectEntries(row.collection, data->Root(), true, entries);
-        ChangeIndex(row.id, row.rid, {}, std::move(entries));
+        ChangeIndex(row.id, row.rid, {}, entries, { data });
     }
+    FlushIndex();
 }
 
 // Version 2 reused the row id of a removed last document and keyed index rows without their row id, since
@@ -515,6 +522,24 @@ std::vector<SqliteStore::IndexEntry> without(
     return out;
 }
 
+// A number that orders index values of one field and kind as the index does, as far as it tells them
+// apart: an integer with its sign bit flipped, the first eight bytes of a text (big-endian, so byte order).
+// Equal prefixes leave the order to the full comparison; numbers of kind 2 may be doubles, which an
+// integer's prefix would misplace, so they all share prefix 0.
+std::uint64_t sortPrefix(const SqliteStore::IndexEntry& entry)
+{
+    if (auto* text = std::get_if<std::string_view>(&entry.value)) {
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            prefix = (prefix << 8) | (i < text->size() ? static_cast<unsigned char>((*text)[i]) : 0u);
+        return prefix;
+    }
+    if (entry.kind == 2) return 0;
+    if (auto* integer = std::get_if<std::int64_t>(&entry.value))
+        return static_cast<std::uint64_t>(*integer) ^ (std::uint64_t { 1 } << 63);
+    return 0;
+}
+
 } // namespace
 
 std::int64_t SqliteStore::FieldId(const std::string& collection, const std::string& field, int element, bool create)
@@ -598,6 +623,7 @@ void SqliteStore::Commit(const std::vector<Write>& writes)
             ++i;
         }
     }
+    FlushIndex();
     transaction.Commit();
 }
 
@@ -684,18 +710,19 @@ void SqliteStore::ApplyWrite(const Write& write)
         auto data = DocumentData::Decode(EncodeFields(write.data));
         {
             auto& insert = Prepare("INSERT INTO documents(collection, id, fields) VALUES(?, ?, ?)"
-                                   " ON CONFLICT(collection, id) DO NOTHING RETURNING rid");
+                                   " ON CONFLICT(collection, id) DO NOTHING");
             StatementUse use(insert);
             insert.Bind(1, std::string_view(write.collection));
             insert.Bind(2, std::string_view(write.id));
             insert.BindBlob(3, data->Bytes());
-            if (insert.Step()) {
-                std::int64_t rid = insert.Int(0);
-                insert.Run();
+            // Without RETURNING: SQLite would gather its rows in a temporary table on every run.
+            insert.Run();
+            if (sqlite3_changes(db) == 1) {
+                std::int64_t rid = sqlite3_last_insert_rowid(db);
                 std::vector<IndexEntry> added;
                 CollectEntries(write.collection, data->Root(), true, added);
                 sortUnique(added);
-                ChangeIndex(write.id, rid, {}, std::move(added));
+                ChangeIndex(write.id, rid, {}, added, { data });
                 return;
             }
         }
@@ -757,6 +784,8 @@ void SqliteStore::StoreDocument(const std::string& collection, const std::string
         // Writing the same fields again changes nothing, so nothing is written.
         if (existing->data && existing->data->Bytes() == data->Bytes()) return;
         rid = existing->rid;
+        // What this document loses may still be queued (it was written earlier in this transaction).
+        if (pendingIndex.rids.count(rid) != 0) FlushIndex();
         auto& update = Prepare("UPDATE documents SET fields = ? WHERE rid = ?");
         StatementUse use(update);
         update.BindBlob(1, data->Bytes());
@@ -784,7 +813,7 @@ void SqliteStore::StoreDocument(const std::string& collection, const std::string
     CollectEntries(collection, data->Root(), true, after);
     sortUnique(before);
     sortUnique(after);
-    ChangeIndex(id, rid, without(before, after), without(after, before));
+    ChangeIndex(id, rid, without(before, after), without(after, before), { existing ? existing->data : nullptr, data });
 }
 
 // The documents leave their table at once; their index rows stay until TidyRemoved clears them. Queries
@@ -823,43 +852,75 @@ void SqliteStore::BindIndexKey(Statement& statement, int first, const IndexEntry
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, double>)
                 statement.Bind(first + 2, SqlValue { value });
+            else if constexpr (std::is_same_v<V, std::string_view>)
+                statement.BindInPlace(first + 2, value);
             else
                 statement.Bind(first + 2, value);
         },
         entry.value);
-    statement.Bind(first + 3, id);
+    statement.BindInPlace(first + 3, id);
 }
 
-void SqliteStore::ChangeIndex(
-    const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added)
+void SqliteStore::ChangeIndex(std::string_view id, std::int64_t rid, const std::vector<IndexEntry>& removed,
+    const std::vector<IndexEntry>& added, std::initializer_list<std::shared_ptr<const DocumentData>> kept)
 {
-    if (!removed.empty()) {
+    if (removed.empty() && added.empty()) return;
+    for (auto& entry : removed) pendingIndex.removed.push_back({ entry, id, rid, sortPrefix(entry) });
+    for (auto& entry : added) pendingIndex.added.push_back({ entry, id, rid, sortPrefix(entry) });
+    for (auto& data : kept)
+        if (data) pendingIndex.kept.push_back(data);
+    pendingIndex.rids.insert(rid);
+}
+
+void SqliteStore::FlushIndex()
+{
+    auto& queued = pendingIndex;
+    // The index's order, the leading bytes of most values first (see sortPrefix).
+    auto byKey = [](const PendingRow& a, const PendingRow& b) {
+        if (a.entry.fid != b.entry.fid) return a.entry.fid < b.entry.fid;
+        if (a.entry.kind != b.entry.kind) return a.entry.kind < b.entry.kind;
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (int c = compareValues(a.entry.value, b.entry.value); c != 0) return c < 0;
+        if (int c = a.id.compare(b.id); c != 0) return c < 0;
+        return a.rid < b.rid;
+    };
+    if (!queued.removed.empty()) {
+        std::sort(queued.removed.begin(), queued.removed.end(), byKey);
         auto& remove =
             Prepare("DELETE FROM field_index WHERE fid = ? AND kind = ? AND value = ? AND doc_id = ? AND doc_rid = ?");
-        for (auto& entry : removed) {
+        for (auto& row : queued.removed) {
             StatementUse use(remove);
-            BindIndexKey(remove, 1, entry, id);
-            remove.Bind(5, rid);
+            BindIndexKey(remove, 1, row.entry, row.id);
+            remove.Bind(5, row.rid);
             remove.Run();
         }
     }
-    // Rows go in by statements of up to kRowsPerInsert rows: one statement run per document, not one per row.
-    constexpr std::size_t kRowsPerInsert = 32;
-    for (std::size_t first = 0; first < added.size(); first += kRowsPerInsert) {
-        std::size_t count = std::min(kRowsPerInsert, added.size() - first);
-        std::string sql = "INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES";
-        for (std::size_t i = 0; i < count; ++i) sql += i ? ",(?,?,?,?,?)" : "(?,?,?,?,?)";
-        // The row id is part of the key, so rows a removed document left under the same id stand beside
-        // these. OR IGNORE: a row of a damaged document's earlier life (same row) must not stop the write.
-        auto& insert = Prepare(sql);
-        StatementUse use(insert);
-        for (std::size_t i = 0; i < count; ++i) {
-            int at = static_cast<int>(i * 5);
-            BindIndexKey(insert, at + 1, added[first + i], id);
-            insert.Bind(at + 5, rid);
+    if (!queued.added.empty()) {
+        std::sort(queued.added.begin(), queued.added.end(), byKey);
+        // Statements for a few fixed numbers of rows, so each is prepared once.
+        constexpr std::size_t kSizes[] = { 256, 64, 16, 4, 1 };
+        std::size_t at = 0;
+        for (std::size_t size : kSizes) {
+            if (queued.added.size() - at < size) continue;
+            std::string sql = "INSERT OR IGNORE INTO field_index(fid, kind, value, doc_id, doc_rid) VALUES";
+            for (std::size_t i = 0; i < size; ++i) sql += i ? ",(?,?,?,?,?)" : "(?,?,?,?,?)";
+            // The row id is part of the key, so rows a removed document left under the same id stand beside
+            // these. OR IGNORE: a row of a damaged document's earlier life (same row) must not stop the write.
+            auto& insert = Prepare(sql);
+            while (queued.added.size() - at >= size) {
+                StatementUse use(insert);
+                for (std::size_t i = 0; i < size; ++i) {
+                    auto& row = queued.added[at + i];
+                    int first = static_cast<int>(i * 5) + 1;
+                    BindIndexKey(insert, first, row.entry, row.id);
+                    insert.Bind(first + 4, row.rid);
+                }
+                insert.Run();
+                at += size;
+            }
         }
-        insert.Run();
     }
+    queued = {};
 }
 
 // Reads ----------------------------------------------------------------------------------------------------

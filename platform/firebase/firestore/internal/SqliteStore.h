@@ -59,7 +59,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <initializer_list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct sqlite3;
@@ -139,7 +141,11 @@ private:
         std::shared_ptr<const DocumentData> data);
     void DeleteDocuments(const std::vector<Write>& writes, std::size_t first, std::size_t end);
     static void BindIndexKey(Statement& statement, int first, const IndexEntry& entry, std::string_view id);
-    void ChangeIndex(const std::string& id, std::int64_t rid, std::vector<IndexEntry> removed, std::vector<IndexEntry> added);
+    // Queues the index rows one document loses and gains; `kept` are the decoded documents the rows' text
+    // points into. FlushIndex writes what is queued.
+    void ChangeIndex(std::string_view id, std::int64_t rid, const std::vector<IndexEntry>& removed,
+        const std::vector<IndexEntry>& added, std::initializer_list<std::shared_ptr<const DocumentData>> kept);
+    void FlushIndex();
 
     // Queries.
     std::vector<StoredDocument> RunPlanned(const PreparedQuery& query, Plan plan);
@@ -159,6 +165,26 @@ private:
     // since the ids it made are gone then.
     std::unordered_map<std::string, std::unordered_map<std::string, std::array<std::int64_t, 2>>> fieldIds;
     QueryStats stats;
+
+    // Index rows a write transaction has yet to write. They are gathered over its writes and written at its
+    // end, sorted by key, so SQLite walks the index once in order instead of jumping about it for each
+    // document. Rows of different documents never share a key (the row id is part of it), so their order
+    // does not matter; a write to a document that has rows queued writes the queue first, since what it
+    // removes may be among them. The ids point into the writes being applied and the values into `kept`.
+    struct PendingRow {
+        IndexEntry entry;
+        std::string_view id;
+        std::int64_t rid;
+        // Orders rows cheaply before the full comparison of their values.
+        std::uint64_t prefix;
+    };
+    struct PendingIndex {
+        std::vector<PendingRow> removed;
+        std::vector<PendingRow> added;
+        std::vector<std::shared_ptr<const DocumentData>> kept;
+        std::unordered_set<std::int64_t> rids;
+    };
+    PendingIndex pendingIndex;
 };
 
 } // namespace Platform::Firebase::Firestore::Internal

@@ -45,6 +45,24 @@ public:
         return value;
     }
 
+    // Every row of a query, its columns as text joined by '|'.
+    std::vector<std::string> Rows(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        std::vector<std::string> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row += (i ? "|" : "") + std::string(text ? text : "NULL");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
 private:
     sqlite3* db { nullptr };
 };
@@ -217,6 +235,54 @@ TEST_F(StoreFileTest, RemovedDocumentsAreNeverFoundBeforeOrAfterTidyingAndTheirI
     EXPECT_EQ(raw.Number("SELECT count(*) FROM removed_documents"), 0);
     EXPECT_FALSE(store.TidyRemoved());
     runAll("after tidying");
+}
+
+// A transaction writes its index rows at its end; a document written several times in it, over values it
+// had before or gained earlier in the same transaction, must be left with the rows of its last fields
+// only, just as if those fields had been written once.
+TEST_F(StoreFileTest, ABatchThatWritesADocumentSeveralTimesLeavesTheIndexRowsOfItsLastFields)
+{
+    using Internal::Write;
+    auto doc = [](int day, const std::string& sport, std::vector<FieldValue> tags) {
+        return MapFieldValue { { "Day", Ts(day) }, { "Sport", Str(sport) }, { "Tags", FieldValue::Array(std::move(tags)) },
+            { "Team", FieldValue::Map({ { "Score", Int(day % 3) }, { "Name", Str("Team " + sport) } }) } };
+    };
+    Internal::SqliteStore store(Firestore::DatabaseFilePath("rewritten"));
+    store.Commit({ { Write::Kind::Set, "matches", "old", doc(100, "Tennis", { Str("a") }), {} },
+        { Write::Kind::Set, "matches", "twice", doc(101, "Hockey", { Str("b") }), {} } });
+    store.Commit({
+        // A new document, changed and changed back, then merged.
+        { Write::Kind::Set, "matches", "new", doc(200, "Hockey", { Str("x"), Str("y") }), {} },
+        { Write::Kind::Set, "matches", "other", doc(201, "Box", {}), {} },
+        { Write::Kind::Update, "matches", "new", {}, { { FieldPath({ "Sport" }), Str("Box") } } },
+        { Write::Kind::Set, "matches", "new", doc(200, "Hockey", { Str("y") }), {} },
+        { Write::Kind::Merge, "matches", "new", { { "Team", FieldValue::Map({ { "Score", Int(7) } }) } }, {} },
+        // A stored document whose values swap back and forth.
+        { Write::Kind::Set, "matches", "old", doc(101, "Hockey", { Str("b") }), {} },
+        { Write::Kind::Set, "matches", "old", doc(100, "Tennis", { Str("a"), Str("b") }), {} },
+        // One set again with the fields it has, one deleted and made again.
+        { Write::Kind::Set, "matches", "twice", doc(101, "Hockey", { Str("b") }), {} },
+        { Write::Kind::Delete, "matches", "other", {}, {} },
+        { Write::Kind::Set, "matches", "other", doc(202, "Volleyball", { Str("z") }), {} },
+    });
+    store.TidyRemoved();
+
+    auto newFields = doc(200, "Hockey", { Str("y") });
+    newFields["Team"] = FieldValue::Map({ { "Score", Int(7) }, { "Name", Str("Team Hockey") } });
+    Internal::SqliteStore once(Firestore::DatabaseFilePath("once"));
+    once.Commit({ { Write::Kind::Set, "matches", "old", doc(100, "Tennis", { Str("a"), Str("b") }), {} },
+        { Write::Kind::Set, "matches", "twice", doc(101, "Hockey", { Str("b") }), {} },
+        { Write::Kind::Set, "matches", "new", newFields, {} },
+        { Write::Kind::Set, "matches", "other", doc(202, "Volleyball", { Str("z") }), {} } });
+
+    const std::string rows = "SELECT i.field, i.element, f.kind, quote(f.value), f.doc_id FROM field_index f"
+                             " JOIN indexed_fields i USING(fid) ORDER BY 1, 2, 3, 4, 5";
+    const std::string stray = "SELECT count(*) FROM field_index WHERE doc_rid NOT IN (SELECT rid FROM documents)";
+    RawFile rewritten(Firestore::DatabaseFilePath("rewritten"));
+    RawFile written(Firestore::DatabaseFilePath("once"));
+    EXPECT_EQ(rewritten.Rows(rows), written.Rows(rows));
+    EXPECT_EQ(rewritten.Number(stray), 0);
+    EXPECT_EQ(rewritten.Rows("SELECT id, hex(fields) FROM documents ORDER BY id"), written.Rows("SELECT id, hex(fields) FROM documents ORDER BY id"));
 }
 
 TEST_F(StoreFileTest, TheDatabaseThreadTidiesRemovedDocumentsWhenIdle)
