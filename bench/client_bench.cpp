@@ -254,9 +254,10 @@ constexpr int MatchesPerCompetition = 12;
 // The day lies past the demo's week, so its matches are these 300 only.
 constexpr int DayOffset = 6;
 
-// The demo's matches of one day, copied round until there are 300 on the far day: every 12 of them form a
-// competition of their own (the demo's competitions again, numbered), with the demo's teams, predictions and
-// flags.
+// The demo's matches of one day, copied round until there are 300 on the far day: every 12 of them share a
+// competition number (the demo's competitions again, numbered), with the demo's teams, predictions and flags.
+// The page keeps a block per sport and competition, so the 12 copies of different sports and competitions
+// make several short blocks: the day shows some 190 of them.
 std::vector<Common::Database::Domain::Match> DayOfThreeHundred()
 {
     using namespace Client::Demo;
@@ -344,9 +345,13 @@ Platform::UI::ScrollRect* OpenDayOfThreeHundred(std::string& problem)
         ClientApp::FullScreenElements::Domain::FullScreen::MatchesPreview, false, {},
         { Common::Database::Utility::MatchesFilterInfo(DateTime::Today().AddDays(DayOffset), false, std::nullopt) });
     auto* page = FindObjectOfType<Custom::MatchesPreview>(true);
-    const std::size_t blocks = (DayMatches + MatchesPerCompetition - 1) / MatchesPerCompetition;
-    if (!page || !RunRealTime([&] { return page->Containers().size() == blocks; }, 60)) {
-        problem = "the matches page did not show the day's " + std::to_string(blocks) + " competitions";
+    auto shown = [&] {
+        std::size_t rows = 0;
+        for (const auto* container : page->Containers()) rows += container->Rows().size();
+        return rows;
+    };
+    if (!page || !RunRealTime([&] { return shown() == std::size_t(DayMatches); }, 60)) {
+        problem = "the matches page did not show the day's " + std::to_string(DayMatches) + " matches";
         return nullptr;
     }
     // Settled: the page's loads have ended and a second of frames has drawn nothing.

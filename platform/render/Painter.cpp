@@ -44,6 +44,8 @@ void Painter::StateGuard::Release()
 Painter::Painter(Image& target)
     : target(target)
 {
+    static std::uint64_t pictures = 0;
+    picture = ++pictures;
     if (target.Surface()) {
         cr = cairo_create(target.Surface());
     } else {

@@ -194,6 +194,8 @@ private:
     cairo_t* cr { nullptr };
     std::vector<Scope> scopes;
     int nextScopeId { 1 };
+    // Which painter of the process this is: what one painter draws is one picture (one frame).
+    std::uint64_t picture { 0 };
 };
 
 } // namespace Platform::Render

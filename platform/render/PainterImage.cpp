@@ -6,7 +6,11 @@
 // Nine-slice images and tinted simple ones are kept: the finished layer of such a drawing (nine stretched
 // patches, or the multiplied product) is remembered by the image's content, the options and the size and
 // place on the device pixel grid, so the next frame paints one finished picture instead of drawing it again.
-// Kept layers are dropped least recently used first beyond a memory budget.
+// A drawing that changes from frame to frame (an image's tint fading, a slide placing it anew within a pixel)
+// is not kept while it changes, or it would fill the budget with layers that are never painted again: a layer
+// whose picture an earlier frame made or kept in another tint or at another place within a pixel is kept only
+// when it comes again unchanged. (Equal pictures in one frame, a list's rows, are kept at once.) Kept layers are
+// dropped least recently used first beyond a memory budget.
 
 #include "platform/render/Painter.h"
 
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <optional>
 
@@ -210,10 +215,19 @@ struct LayerKey {
     bool FillCenter { true };
     Engine::Color Tint {};
     bool operator==(const LayerKey&) const = default;
+    // The same picture but perhaps in another tint or at another place within a pixel.
+    bool SameDrawing(const LayerKey& other) const
+    {
+        return Content == other.Content && Source == other.Source && Size.Width == other.Size.Width &&
+            Size.Height == other.Size.Height && Xx == other.Xx && Yx == other.Yx && Xy == other.Xy &&
+            Yy == other.Yy && Type == other.Type && PreserveAspect == other.PreserveAspect &&
+            Border == other.Border && BorderScale == other.BorderScale && FillCenter == other.FillCenter;
+    }
 };
 
 struct KeptLayer {
     LayerKey Key;
+    std::uint64_t Picture { 0 }; // the painter that made it
     cairo_surface_t* Surface { nullptr };
     // Where the layer's top-left pixel lies from the whole-pixel origin of the destination.
     int OffsetX { 0 }, OffsetY { 0 };
@@ -240,6 +254,24 @@ public:
         return nullptr;
     }
 
+    // Whether a layer just made with this key (missing from the kept ones) for `picture` is worth keeping:
+    // yes when it was made lately and not kept, or when no earlier picture made one like it (a still
+    // drawing); otherwise it is noted.
+    bool Admits(const LayerKey& key, std::uint64_t picture)
+    {
+        auto same = [&](const Made& made) { return made.Key == key; };
+        if (auto found = std::find_if(seen.begin(), seen.end(), same); found != seen.end()) {
+            seen.erase(found);
+            return true;
+        }
+        auto like = [&](const auto& other) { return other.Picture != picture && other.Key.SameDrawing(key); };
+        if (std::none_of(seen.begin(), seen.end(), like) && std::none_of(layers.begin(), layers.end(), like))
+            return true;
+        if (seen.size() >= SeenKeys) seen.pop_back();
+        seen.push_front({ key, picture });
+        return false;
+    }
+
     const KeptLayer& Add(KeptLayer layer)
     {
         bytes += layer.Bytes;
@@ -253,7 +285,15 @@ public:
     }
 
 private:
+    // How many keys of layers made and not kept are remembered.
+    static constexpr std::size_t SeenKeys = 1024;
+    struct Made {
+        LayerKey Key;
+        std::uint64_t Picture { 0 };
+    };
+
     std::list<KeptLayer> layers;
+    std::deque<Made> seen;
     std::size_t bytes { 0 };
 };
 
@@ -321,10 +361,11 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageDrawOpt
             cairo_paint(tint.Context());
             Multiply(layer, tint);
         }
-        if (bytes > LayerCache::LargestLayer) return layer.PaintOnto(cr, alpha);
+        if (bytes > LayerCache::LargestLayer || !Layers().Admits(key, picture)) return layer.PaintOnto(cr, alpha);
         layer.Finish();
         cairo_surface_mark_dirty(layer.Surface());
-        KeptLayer made { key, cairo_surface_reference(layer.Surface()), box.X - int(wholeX), box.Y - int(wholeY), bytes };
+        KeptLayer made { key, picture, cairo_surface_reference(layer.Surface()), box.X - int(wholeX),
+            box.Y - int(wholeY), bytes };
         kept = &Layers().Add(made);
     }
     cairo_save(cr);

@@ -72,6 +72,7 @@ struct TextLine {
 
 struct TextLayoutInfo {
     Rect Bounds; // of all shown lines
+    Rect Ink; // what drawing may cover: the glyphs' ink and a pixel around it for anti-aliasing
     std::vector<TextLine> Lines; // the shown lines, top to bottom
     bool Ellipsized { false }; // some text was replaced by "…"
     bool Truncated { false }; // whole lines were dropped

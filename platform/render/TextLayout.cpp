@@ -399,6 +399,16 @@ TextLayoutInfo TextLayout::Arrange(const Rect& rect) const
         float top = info.Lines.front().Bounds.Top();
         info.Bounds = { left, top, right - left, info.Lines.back().Bounds.Bottom() - top };
     }
+    PangoRectangle ink {};
+    pango_layout_get_extents(layout, &ink, nullptr);
+    info.Ink = { float(placement.X + FromPango(ink.x) - 1), float(placement.Y + FromPango(ink.y) - 1),
+        float(FromPango(ink.width) + 2), float(FromPango(ink.height) + 2) };
+    if (placement.Clip) {
+        const Rect& clip = *placement.Clip;
+        float x0 = std::max(info.Ink.X, clip.X), y0 = std::max(info.Ink.Y, clip.Y);
+        float x1 = std::min(info.Ink.Right(), clip.Right()), y1 = std::min(info.Ink.Bottom(), clip.Bottom());
+        info.Ink = { x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0) };
+    }
     info.Ellipsized = pango_layout_is_ellipsized(layout);
     info.Truncated = placement.KeptLines < placement.LineCount;
     return info;

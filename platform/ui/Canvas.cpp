@@ -1,11 +1,13 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Platform::UI {
 
@@ -16,8 +18,24 @@ Vector2 ScreenPixelSize()
 
 std::vector<Canvas*> CanvasesInDrawOrder()
 {
+    // The active canvases in scene order change only with the object tree (activation, enabling, parents,
+    // sibling order, new and destroyed components), so the search of the whole tree is kept between changes.
+    struct Found {
+        std::vector<Canvas*> canvases;
+        std::optional<std::uint64_t> version;
+        bool hooked { false };
+    };
+    static Found found;
+    if (!found.hooked) {
+        found.hooked = true;
+        UISystem::OnReset([] { found.version.reset(); });
+    }
+    if (found.version != Engine::Engine::HierarchyVersion()) {
+        found.canvases = Engine::FindObjectsOfType<Canvas>();
+        found.version = Engine::Engine::HierarchyVersion();
+    }
     std::vector<Canvas*> out;
-    for (Canvas* canvas : Engine::FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : found.canvases)
         if (canvas->isActiveAndEnabled() && canvas->IsSortingRoot()) out.push_back(canvas);
     std::stable_sort(
         out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });

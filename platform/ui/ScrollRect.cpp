@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
@@ -90,6 +91,18 @@ RectTransform& ScrollRect::viewRect() const
 }
 
 void ScrollRect::EnsureLayout() const { UISystem::RunDirtyLayouts(); }
+
+float ScrollRect::ContentPixelsPerUnit(Axis axis) const
+{
+    RectTransform* contentPart = contentRect.Get();
+    if (!contentPart) return 0;
+    Canvas* canvas = contentPart->RootCanvas();
+    auto* parent = contentPart->gameObject()->parent();
+    auto* parentRect = parent ? RectTransform::Of(parent) : nullptr;
+    if (!canvas || !parentRect) return 0;
+    float pixels = canvas->scaleFactor() * std::fabs(At(parentRect->lossyScale(), axis));
+    return std::isfinite(pixels) && pixels > 0 ? pixels : 0;
+}
 
 float ScrollRect::NormalizedOnAxis(Axis axis) const
 {
@@ -240,7 +253,10 @@ void ScrollRect::LateUpdate()
     Vector2 offset = CalculateOffset({});
     if (deltaTime > 0) {
         if (!dragging && (offset != Vector2 {} || velocityValue != Vector2 {})) {
-            Vector2 position = contentPart->anchoredPosition();
+            Vector2 shown = contentPart->anchoredPosition();
+            // A glide goes on from its exact position unless something else has moved the content since.
+            Vector2 position = gliding && shown == glideShown ? glideExact : shown;
+            bool glided[2] = { false, false };
             for (Axis axis : Axes) {
                 if (movement == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocityValue, axis);
@@ -250,6 +266,7 @@ void ScrollRect::LateUpdate()
                     if (std::fabs(speed) < 1) speed = 0;
                     At(velocityValue, axis) = speed;
                 } else if (inertiaValue) {
+                    glided[int(axis)] = At(velocityValue, axis) != 0;
                     At(velocityValue, axis) *= std::pow(deceleration, deltaTime);
                     if (std::fabs(At(velocityValue, axis)) < 1) At(velocityValue, axis) = 0;
                     At(position, axis) += At(velocityValue, axis) * deltaTime;
@@ -258,10 +275,22 @@ void ScrollRect::LateUpdate()
                 }
             }
             if (movement == MovementType::Clamped) {
-                offset = CalculateOffset(position - contentPart->anchoredPosition());
+                offset = CalculateOffset(position - shown);
                 position = position + offset;
             }
-            SetContentAnchoredPosition(position);
+            // Shown on whole device pixels along the gliding axes; a spring or a clamp lands where it aims.
+            Vector2 target = position;
+            for (Axis axis : Axes) {
+                float pixels = ContentPixelsPerUnit(axis);
+                if (glided[int(axis)] && At(offset, axis) == 0 && pixels > 0)
+                    At(target, axis) = std::round(At(position, axis) * pixels) / pixels;
+            }
+            SetContentAnchoredPosition(target);
+            gliding = glided[0] || glided[1];
+            glideExact = position;
+            glideShown = contentPart->anchoredPosition();
+        } else {
+            gliding = false;
         }
         if (dragging && inertiaValue) {
             Vector2 newVelocity = (contentPart->anchoredPosition() - previousPosition) / deltaTime;

@@ -8,6 +8,8 @@
 // anywhere. With inertia the content keeps its release velocity and slows by decelerationRate per second
 // (0.135: it loses 86.5 % of its speed each second) until it stops under 1 unit per second. All of this
 // runs on unscaled frame time in the late step after the tweens (UISystem), so it follows the virtual clock.
+// While it glides the content stands on whole device pixels (the exact glide is kept aside and goes on from
+// where it was), so each frame's move is one the renderer can draw by moving pixels.
 //
 // Positions: content.anchoredPosition is where the content stands (with the usual top-anchored content, y
 // grows as the list scrolls down and goes below 0 when the list is pulled down past its top);
@@ -117,6 +119,8 @@ private:
     void UpdateScrollbars();
     std::optional<Vector2> LocalCursor(const PointerEventData& data) const;
     void EnsureLayout() const;
+    // Device pixels per unit of the content's anchored position along the axis (0 when unknown).
+    float ContentPixelsPerUnit(Axis axis) const;
 
     Engine::Ref<RectTransform> contentRect;
     Engine::Ref<RectTransform> viewportRect;
@@ -140,6 +144,11 @@ private:
     Bounds previousViewBounds {};
     Bounds previousContentBounds {};
     Vector2 previousPosition {};
+    // The exact position of a glide and the whole-pixel one shown for it: the glide goes on from the exact
+    // one while the content still stands where the glide put it.
+    Vector2 glideExact {};
+    Vector2 glideShown {};
+    bool gliding { false };
     bool hasPrevious { false };
     bool updatingScrollbars { false };
 };

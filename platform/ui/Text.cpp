@@ -75,6 +75,13 @@ struct Text::Cache {
     std::uint64_t spritesVersion { DefaultSpritesVersion() };
     std::vector<std::pair<LayoutKey, std::unique_ptr<Render::TextLayout>>> layouts;
     std::optional<std::pair<Vector2, float>> fitted;
+    // The ink of the shown text for a rectangle size and font size.
+    struct Ink {
+        Vector2 box;
+        float fontSize;
+        Render::Rect bounds;
+    };
+    std::optional<Ink> ink;
 };
 
 Text::Text() = default;
@@ -281,6 +288,28 @@ bool Text::isTextTruncated() const
     Vector2 box = LocalSize();
     Render::TextLayoutInfo info = LayoutAt(FittedSize(box), Engine::Color::black).Arrange({ 0, 0, box.x, box.y });
     return info.Ellipsized || info.Truncated;
+}
+
+Render::Rect Text::InkBounds() const
+{
+    Vector2 box = LocalSize();
+    float fontSize = FittedSize(box);
+    if (!cache || cache->spritesVersion != DefaultSpritesVersion()) cache = std::make_unique<Cache>();
+    if (!cache->ink || cache->ink->box != box || cache->ink->fontSize != fontSize) {
+        Render::TextLayoutInfo info = LayoutAt(fontSize, Engine::Color::black).Arrange({ 0, 0, box.x, box.y });
+        cache->ink = Cache::Ink { box, fontSize, info.Lines.empty() ? Render::Rect {} : info.Ink };
+    }
+    Render::Rect ink = cache->ink->bounds;
+    if (!caret) return ink;
+    // The caret stands on a line (which the ink holds) or at an edge of the rectangle, a line high.
+    Render::TextStyle plain = StyleAt(currentFontSize(), Engine::Color::black);
+    plain.RichText = false;
+    float lineHeight = Render::MeasureText("Ag", plain).Height;
+    Render::Rect around = Render::Rect { 0, 0, box.x, box.y }.Grown(std::max(lineHeight, caretWidth));
+    if (ink.IsEmpty()) return around;
+    float x0 = std::min(ink.X, around.X), y0 = std::min(ink.Y, around.Y);
+    float x1 = std::max(ink.Right(), around.Right()), y1 = std::max(ink.Bottom(), around.Bottom());
+    return { x0, y0, x1 - x0, y1 - y0 };
 }
 
 std::string Text::GetParsedText() const { return rich ? Render::ParseRichText(content, size).Plain : content; }

@@ -97,6 +97,10 @@ public:
     int lineCount() const { return int(GetShownLines().size()); }
     // Whether some text was cut off (truncated or ellipsized) in the current rectangle.
     bool isTextTruncated() const;
+    // Where drawing in the current rectangle may put pixels, in its own units from the rectangle's top-left
+    // corner, y downwards: the shown glyphs' ink (which may run past the rectangle) and the caret, if any.
+    // Empty for an empty text without a caret.
+    Render::Rect InkBounds() const;
     // The text without rich-text tags.
     std::string GetParsedText() const;
 

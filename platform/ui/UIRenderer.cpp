@@ -179,6 +179,26 @@ std::optional<Render::Brush> MeshBrush(const Mesh& mesh, const Rect& local, Engi
 
 // --- Drawing a tree
 
+Render::Rect Union(const Render::Rect& a, const Render::Rect& b)
+{
+    float x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
+    float x1 = std::max(a.Right(), b.Right()), y1 = std::max(a.Bottom(), b.Bottom());
+    return { x0, y0, x1 - x0, y1 - y0 };
+}
+
+// Where a text may put pixels, given its rectangle `target` in painter units (y downwards): the rectangle and
+// the ink of what it shows, which may run past it. Nothing when a mirrored or flattened rectangle leaves no
+// telling where the ink lands.
+std::optional<Render::Rect> TextReach(const Text& text, const RectTransform& rect, const Render::Rect& target)
+{
+    Render::Rect ink = text.InkBounds();
+    if (ink.IsEmpty()) return target;
+    Vector2 lossy = rect.lossyScale();
+    if (!(lossy.x > 0 && lossy.y > 0)) return std::nullopt;
+    return Union(target,
+        { target.X + ink.X * lossy.x, target.Y + ink.Y * lossy.y, ink.Width * lossy.x, ink.Height * lossy.y });
+}
+
 // World units map to painter units by x - leftX, topY - y: painter Y grows downwards.
 struct View {
     float leftX { 0 };
@@ -362,9 +382,13 @@ void TreePainter::DrawGraphic(const Graphic& graphic, const RectTransform& rect,
         Vector2 d = shadow->effectDistance();
         reach = std::max(reach, std::fabs(d.x) + std::fabs(d.y) + 3 * shadow->blur());
     }
-    // Text may run past its rectangle; other graphics stay inside it (plus their effects).
-    bool mayOverflow = dynamic_cast<const Text*>(&graphic) != nullptr;
-    if (!mayOverflow && !Overlap(target.Grown(reach + 1), visible)) return;
+    // Text may run past its rectangle (as far as its ink goes); other graphics stay inside it (plus their
+    // effects). A pixel more: texts start on whole device pixels and edges are anti-aliased.
+    auto* text = dynamic_cast<const Text*>(&graphic);
+    bool mayOverflow = text != nullptr;
+    Render::Rect area = text ? TextReach(*text, rect, target).value_or(visible) : target;
+    float pixel = pixelsPerUnit > 0 ? std::max(1.0f, 1 / pixelsPerUnit) : 1.0f;
+    if (!Overlap(area.Grown(reach + pixel), visible)) return;
 
     Engine::Color crossFade = graphic.crossFadeColor();
     const Mesh& mesh = graphic.GetMesh();
@@ -539,19 +563,33 @@ const Canvas* DrawingCanvas(const Engine::GameObject* object)
 }
 
 // Where a graphic may put pixels, in device pixels: its rectangle with its effects, and for a text (which may
-// run past its rectangle) the rectangle grown by its own size.
+// run past its rectangle) also the ink of what it shows there.
 Render::Rect ReachOf(const Graphic& graphic, const RectTransform& rect, float scale, float canvasHeight)
 {
     Rect world = rect.WorldRect();
-    float reach = 1;
+    Render::Rect area { world.x, canvasHeight - world.yMax(), world.width, world.height };
+    if (auto* text = dynamic_cast<const Text*>(&graphic))
+        area = TextReach(*text, rect, area).value_or(area.Grown(std::max(world.width, world.height)));
+    // A pixel more: drawing starts texts on whole device pixels and anti-aliases edges.
+    float reach = std::max(1.0f, 1 / std::max(scale, 1e-3f));
     for (auto* shadow : graphic.gameObject()->GetComponents<Shadow>()) {
         Vector2 d = shadow->effectDistance();
         reach = std::max(reach, std::fabs(d.x) + std::fabs(d.y) + 3 * shadow->blur() + 1);
     }
-    if (dynamic_cast<const Text*>(&graphic)) reach += std::max(world.width, world.height);
-    Render::Rect r { world.x - reach, canvasHeight - world.yMax() - reach, world.width + 2 * reach,
-        world.height + 2 * reach };
+    Render::Rect r = area.Grown(reach);
     return { r.X * scale, r.Y * scale, r.Width * scale, r.Height * scale };
+}
+
+// A graphic that puts no pixels anywhere: an image or raw image whose colour is fully transparent, with no
+// shadow or outline (those may keep their own colour). Texts may draw a caret in a colour of its own.
+bool DrawsNothing(const Graphic& graphic, const RectTransform& rect)
+{
+    if (dynamic_cast<const Text*>(&graphic)) return false;
+    for (auto* shadow : graphic.gameObject()->GetComponents<Shadow>())
+        if (shadow->isActiveAndEnabled()) return false;
+    std::optional<Render::Brush> brush = MeshBrush(graphic.GetMesh(), rect.rect(), graphic.crossFadeColor());
+    std::optional<Engine::Color> solid = brush ? brush->SolidColor() : std::nullopt;
+    return solid && !(solid->a > 0);
 }
 
 // An opaque plain fill over all of `box`: it hides whatever lies beneath.
@@ -585,18 +623,25 @@ public:
         for (Canvas* canvas : CanvasesInDrawOrder()) {
             scale = canvas->scaleFactor();
             height = canvas->rootCanvas()->size().y;
-            if (!Visit(*canvas->gameObject(), true)) return false;
+            float alpha = canvas->isRootCanvas() ? 1 : CanvasGroup::StateOf(canvas->gameObject()->parent()).alpha;
+            if (!Visit(*canvas->gameObject(), true, alpha)) return false;
         }
         return passed && uniform;
     }
 
 private:
-    bool Visit(const Engine::GameObject& object, bool isRoot)
+    bool Visit(const Engine::GameObject& object, bool isRoot, float alpha)
     {
         if (object.IsDestroyed() || !object.activeSelf()) return true;
         if (!isRoot)
             if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->IsSortingRoot())
                 return true;
+        // A faded-out subtree is not drawn (as in drawing the tree).
+        for (auto* group : object.GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        }
+        if (alpha <= 0.001f) return true;
         if (&object == moved) {
             passed = true;
             return true;
@@ -605,6 +650,7 @@ private:
         if (rect) {
             for (auto* graphic : object.GetComponents<Graphic>()) {
                 if (!graphic->isActiveAndEnabled()) continue;
+                if (DrawsNothing(*graphic, *rect)) break;
                 Render::Rect reach = ReachOf(*graphic, *rect, scale, height);
                 if (Overlap(reach, box)) {
                     if (passed) return false; // drawn above the moved pixels
@@ -614,7 +660,7 @@ private:
             }
         }
         for (auto& child : object.children())
-            if (!Visit(*child, false)) return false;
+            if (!Visit(*child, false, alpha)) return false;
         return true;
     }
 

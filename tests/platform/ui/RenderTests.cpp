@@ -2,17 +2,20 @@
 #include "UITestSupport.h"
 
 #include "platform/render/ImageCodec.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Masks.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UITweens.h"
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 
 using namespace Platform::UI;
@@ -335,6 +338,28 @@ TEST_F(ScrollRenderTest, AScrollFrameMovesPixelsAndEqualsAFullDrawing)
     }
 }
 
+TEST_F(ScrollRenderTest, AGlideAtAnySpeedMovesPixelsAndEqualsAFullDrawing)
+{
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
+    Frame();
+    UIRenderer::RenderScreen();
+    // A flick whose frames move by fractions of a unit, down and then back up.
+    for (float velocity : { 4321.5f, -2500.25f }) {
+        scroll->SetVelocity({ 0, velocity });
+        for (int frame = 0; frame < 8; ++frame) {
+            std::uint64_t before = UIRenderer::FramesMoved();
+            Frame();
+            Picture moved = UIRenderer::RenderScreen().Clone();
+            EXPECT_EQ(UIRenderer::FramesMoved() - before, 1u) << velocity << ", frame " << frame;
+            UIRenderer::Invalidate();
+            EXPECT_EQ(Differences(moved, UIRenderer::RenderScreen()), "") << velocity << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(ScrollRenderTest, WhatLiesAboveOrBeneathTheListIsDrawnWhole)
 {
     // A floating button over the list: moving pixels would move it too.
@@ -356,6 +381,57 @@ TEST_F(ScrollRenderTest, WhatLiesAboveOrBeneathTheListIsDrawnWhole)
     UIRenderer::RenderScreen();
     EXPECT_EQ(MoveAndCompare({ 0, 120 }), "");
     EXPECT_EQ(UIRenderer::FramesMoved(), before + 1);
+}
+
+TEST_F(ScrollRenderTest, WhatDrawsNothingOnTheListLeavesItMovingPixels)
+{
+    auto text = [](GameObject* parent, float y, float height, float fontSize) {
+        auto* title = CreateUIObject<Text>("Heading", parent);
+        title->SetText("Today's matches, every competition of the day");
+        title->SetFontSize(fontSize);
+        title->SetColor(Color::white);
+        title->SetEnableWordWrapping(false);
+        auto* rect = title->rectTransform();
+        rect->SetAnchors({ 0, 0 }, { 0, 0 });
+        rect->SetPivot({ 0, 0 });
+        rect->SetAnchoredPosition({ 40, y });
+        rect->SetSizeDelta({ 900, height });
+        return title->gameObject();
+    };
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> add;
+        bool moved;
+    };
+    const Case cases[] = {
+        { "an invisible hit panel beneath the content",
+            [&] {
+                GameObject* panel = Solid("Hit panel", viewport->gameObject(), 0, 0, 1080, 2140, Color::clear)->gameObject();
+                panel->SetAsFirstSibling();
+                return panel;
+            },
+            true },
+        { "a faded-out button over the list",
+            [&] {
+                auto* button = Solid("Button", root(), 900, 100, 140, 140, Color::FromBytes(229, 57, 53));
+                button->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+                return button->gameObject();
+            },
+            true },
+        { "a wide title whose letters stay in the title bar", [&] { return text(root(), 2200, 100, 60); }, true },
+        { "a title whose letters run down into the list", [&] { return text(root(), 2150, 10, 80); }, false },
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        GameObject* added = c.add();
+        Frame();
+        UIRenderer::RenderScreen();
+        std::uint64_t before = UIRenderer::FramesMoved();
+        y += 40;
+        EXPECT_EQ(MoveAndCompare({ 0, y }), "") << c.name;
+        EXPECT_EQ(UIRenderer::FramesMoved() - before, c.moved ? 1u : 0u) << c.name;
+        added->SetActive(false);
+    }
 }
 
 } // namespace

@@ -112,6 +112,51 @@ TEST_F(ScrollRectTest, InertiaGlidesAfterReleaseAndSlowsToAStop)
     EXPECT_EQ(Y(), rest);
 }
 
+TEST_F(ScrollRectTest, AGlideStandsOnWholePixelsAndKeepsItsExactCourse)
+{
+    // The exact glide, as the late step works it out: the speed decays, then the position moves.
+    auto course = [](float position, float velocity, int frames) {
+        const float dt = 1.0f / 60;
+        for (int i = 0; i < frames; ++i) {
+            velocity *= std::pow(0.135f, dt);
+            if (std::fabs(velocity) < 1) velocity = 0;
+            position += velocity * dt;
+        }
+        return position;
+    };
+    struct Case {
+        const char* name;
+        float start;
+        float velocity; // units a second; a frame moves a sixtieth of it
+    };
+    const Case cases[] = {
+        { "fractional moves", 0, 1234.5f },
+        { "less than a pixel a frame", 0, 24 },
+        { "from between two pixels", 100.25f, 600 },
+    };
+    for (const Case& c : cases) {
+        content->SetAnchoredPosition({ 0, c.start });
+        Frame();
+        scroll->SetVelocity({ 0, c.velocity });
+        for (int frame = 1; frame <= 40; ++frame) {
+            Frame();
+            EXPECT_EQ(Y(), std::round(Y())) << c.name << ", frame " << frame;
+            // Whole pixels are shown, but the glide goes on from where it exactly is.
+            EXPECT_NEAR(Y(), course(c.start, c.velocity, frame), 0.5f) << c.name << ", frame " << frame;
+        }
+        scroll->StopMovement();
+    }
+
+    // Moved by something else while it glides: the glide goes on from there.
+    content->SetAnchoredPosition({ 0, 0 });
+    scroll->SetVelocity({ 0, 900 });
+    Frame(3);
+    content->SetAnchoredPosition({ 0, 400.5f });
+    float velocity = scroll->velocity().y;
+    Frame();
+    EXPECT_NEAR(Y(), course(400.5f, velocity, 1), 0.5f);
+}
+
 TEST_F(ScrollRectTest, APullPastTheTopStretchesAndSpringsBack)
 {
     std::vector<float> seen;
