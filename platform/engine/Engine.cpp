@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -44,9 +45,26 @@ struct World {
     std::uint64_t hierarchyVersion { 1 };
 };
 
+// The allocator is tuned once, when the engine first runs. Frames allocate and free large pixel buffers
+// (off-screen layers, frame buffers, drawn pictures of a few hundred kilobytes and more). glibc raises its
+// mmap threshold to the largest block freed so far, after which such buffers come from the heap, and freed
+// heap memory between live blocks stays with the process: a long session's resident size then creeps up
+// screen after screen although the live heap does not. A fixed threshold keeps every buffer of 256 KB or more
+// in its own mapping, which goes back to the system when the buffer is freed. Smaller blocks are unaffected.
+void TuneAllocator()
+{
+#if defined(__GLIBC__)
+    constexpr int largeBlockBytes = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
 World& world()
 {
-    static World instance;
+    static World instance = [] {
+        TuneAllocator();
+        return World {};
+    }();
     return instance;
 }
 

@@ -104,6 +104,10 @@ public:
     const std::string& PlainText() const;
     const TextStyle& Style() const;
 
+    // Lets go of the pixels kept from the last drawing (the next drawing paints them again, the same). For
+    // a layout that is not going to be drawn for a while, such as one of a finished colour fade.
+    void ReleaseKeptPixels() const;
+
 private:
     friend class Painter;
     // Draws as Arrange places it, with the cairo context's current transform and clip.

@@ -360,6 +360,11 @@ TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 const std::string& TextLayout::PlainText() const { return impl->plain; }
 const TextStyle& TextLayout::Style() const { return impl->style; }
 
+void TextLayout::ReleaseKeptPixels() const
+{
+    if (impl) impl->kept.reset();
+}
+
 TextExtent TextLayout::Measure(float maxWidth) const
 {
     if (impl->plain.empty()) return {};

@@ -74,6 +74,18 @@ struct LayoutKey {
 struct Text::Cache {
     std::uint64_t spritesVersion { DefaultSpritesVersion() };
     std::vector<std::pair<LayoutKey, std::unique_ptr<Render::TextLayout>>> layouts;
+    // The two layouts drawn last (a text with a shadow is drawn in two colours each frame). Only they keep
+    // their drawn pixels: the passing colours of a fade are not drawn again, so theirs go.
+    std::optional<LayoutKey> drawn[2];
+
+    void NoteDrawn(const LayoutKey& key)
+    {
+        if (drawn[0] == key) return;
+        drawn[1] = drawn[0];
+        drawn[0] = key;
+        for (auto& [k, layout] : layouts)
+            if (k != drawn[0] && k != drawn[1]) layout->ReleaseKeptPixels();
+    }
     std::optional<std::pair<Vector2, float>> fitted;
     // The ink of the shown text for a rectangle size and font size.
     struct Ink {
@@ -333,6 +345,7 @@ void Text::Draw(DrawContext& context) const
     context.painter.Scale(scale.x, scale.y);
     std::optional<Engine::Color> solid = context.tint.SolidColor();
     const Render::TextLayout& layout = LayoutAt(fontSize, solid ? *solid : Engine::Color::white);
+    cache->NoteDrawn({ fontSize, solid ? *solid : Engine::Color::white });
     if (!content.empty()) {
         if (solid) {
             context.painter.DrawText(layout, local);
