@@ -59,6 +59,22 @@ void TuneAllocator()
 #endif
 }
 
+// When a screen or a sheet closes, its tree's many small blocks are freed at once and leave whole free pages
+// inside the heap, which glibc keeps. Those pages are handed back then (their addresses stay reserved), at most
+// once a second so that a run of closings costs one pass over the heap.
+constexpr std::size_t largeTreeComponents = 64;
+
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    static std::chrono::steady_clock::time_point last {};
+    auto now = std::chrono::steady_clock::now();
+    if (last != std::chrono::steady_clock::time_point {} && now - last < std::chrono::seconds(1)) return;
+    last = now;
+    ::malloc_trim(0);
+#endif
+}
+
 World& world()
 {
     static World instance = [] {
@@ -137,8 +153,9 @@ void Engine::FreeDestroyed()
     if (!w.componentsRemoved) return;
     w.componentsRemoved = false;
     auto& components = w.components;
-    std::erase(components, nullptr);
+    std::size_t freed = std::erase(components, nullptr);
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->registryIndex = i;
+    if (freed >= largeTreeComponents) ReturnFreedMemory();
 }
 
 void Engine::Step(double realSeconds)
