@@ -153,29 +153,9 @@ Editor* BuildEditor(GameObject* area)
     Prefabs::PlaceTop(headerLine->gameObject(), 0, 1, 0, 0, HeaderHeight - 1, 1);
 
     // The form scrolls between the header and the footer.
-    GameObject* view = Platform::UI::CreateUIObject("Scroll", panel);
-    Theme::Fill(view, 0, HeaderHeight, 0, FooterHeight);
-    GameObject* viewport = Platform::UI::CreateUIObject("Viewport", view);
-    Theme::Fill(viewport);
-    viewport->AddComponent<Platform::UI::RectMask2D>();
-    GameObject* content = Platform::UI::CreateUIObject("Content", viewport);
-    auto* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchors({ 0, 1 }, { 1, 1 });
-    contentRect->SetPivot({ 0.5f, 1 });
-    contentRect->SetSizeDelta({ 0, 0 });
-    auto* layout = content->AddComponent<Platform::UI::VerticalLayoutGroup>();
-    layout->SetPadding({ Pad, Pad, Pad - 8, Pad });
-    layout->SetSpacing(Gap);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
-    content->AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
-        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<Platform::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetViewport(RectTransform::Of(viewport));
-    scroll->SetContent(contentRect);
+    Platform::UI::ScrollRect* scroll = nullptr;
+    GameObject* content = Theme::AddScrollList(panel, "Scroll", { Pad, Pad, Pad - 8, Pad }, Gap, &scroll);
+    Theme::Fill(scroll->gameObject(), 0, HeaderHeight, 0, FooterHeight);
 
     auto* editor = root->AddComponent<Editor>();
     BuildMatchSection(content, *editor);
