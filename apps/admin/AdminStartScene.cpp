@@ -51,8 +51,10 @@ std::vector<std::shared_ptr<Controller::ExternalApis::Abstractions::ISportsApi>>
 {
     using namespace Controller::ExternalApis;
     auto settings = ProviderSettings::Load();
-    if (settings.IsFailure() || settings.Value().HasSportsProvider() || settings.Value().HasBetsProvider())
-        return DefaultSportsApis();
+    // A failure goes to the providers, which answer every download with it.
+    if (settings.IsFailure()) return DefaultSportsApis();
+    if (settings.Value().HasSportsProvider() || settings.Value().HasBetsProvider())
+        return DefaultSportsApis(settings.Value());
     auto today = BrimwoodFramework::Utility::TimeUtils::DateTime::Today();
     date::year_month_day day { date::year { today.Year() }, date::month { unsigned(today.Month()) },
         date::day { unsigned(today.Day()) } };
@@ -61,12 +63,12 @@ std::vector<std::shared_ptr<Controller::ExternalApis::Abstractions::ISportsApi>>
     if (copy.IsFailure()) {
         Platform::Engine::Log::Warning("No sports-data provider is configured and the recorded answers cannot be "
                                        "prepared: " + copy.FirstError().MessageText());
-        return DefaultSportsApis();
+        return DefaultSportsApis(settings.Value());
     }
     replay = std::make_unique<ProviderReplay>(copy.Value());
     if (!replay->IsRunning()) {
         Platform::Engine::Log::Warning("No sports-data provider is configured and the replay server did not start.");
-        return DefaultSportsApis();
+        return DefaultSportsApis(settings.Value());
     }
     Platform::Engine::Log::Info("No sports-data provider is configured (" + ProviderSettings::FilePath() +
         "): the providers' recorded answers are served around today from " + copy.Value() + ".");
